@@ -1,0 +1,1 @@
+int qdvPlaceholder() { return 1; }

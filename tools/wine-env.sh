@@ -1,0 +1,64 @@
+# Sourced by every script that runs a Windows program of this project under
+# wine64: a prefix of our own, the Japanese locale (ANSI code page 932), IPA
+# Gothic for the MS Gothic faces, an ALSA null device so that DirectSound opens
+# without a sound card, and no Wine debug noise.
+qdv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX="$qdv_root/.cache/wine"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko installers: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+export ALSA_CONFIG_PATH="$qdv_root/.cache/asound.conf"
+
+qdv_wine_prefix_ready() { [ -f "$WINEPREFIX/.qdv-ready" ]; }
+
+# Makes the prefix once; later calls return at once.
+qdv_wine_init() {
+  qdv_wine_prefix_ready && return 0
+  mkdir -p "$qdv_root/.cache"
+  (
+    flock 9
+    qdv_wine_prefix_ready && exit 0
+    printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' \
+      > "$ALSA_CONFIG_PATH"
+    rm -rf "$WINEPREFIX"
+    DISPLAY= wineboot -i >/dev/null 2>&1
+    local key='HKCU\Software\Wine\Fonts\Replacements'
+    wine reg add "$key" /v "ＭＳ ゴシック" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
+    wine reg add "$key" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.qdv-ready"
+  ) 9>"$qdv_root/.cache/wine.lock"
+}
+
+# Keeps one wineserver and Wine's own service processes running for a whole
+# test run. They are started here with their output on /dev/null: started by
+# a test instead, they would inherit its pipes and ctest would wait for them.
+qdv_wine_session_start() {
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; the server ends with the
+# calling shell.
+qdv_xvfb_start() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    qdv_xvfb_pid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      sleep 0.1
+    done
+    if kill -0 "$qdv_xvfb_pid" 2>/dev/null; then
+      export DISPLAY=":$n"
+      trap 'kill $qdv_xvfb_pid 2>/dev/null; wineserver -k 2>/dev/null' EXIT
+      return 0
+    fi
+  done
+  echo "no free X display for Xvfb" >&2
+  return 1
+}
