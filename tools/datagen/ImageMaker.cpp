@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "tools/datagen/Makers.h"
+
+namespace {
+
+Rgba ColourFromText(const AssetLine& line, const std::string& text) {
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) +
+                             ": color must be RRGGBB");
+  unsigned long value = std::stoul(text, nullptr, 16);
+  return Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+              static_cast<std::uint8_t>(value), 255};
+}
+
+// A mid-bright colour picked by the path, so neighbouring pictures differ.
+Rgba ColourFromPath(const std::string& path) {
+  std::uint32_t h = PathHash(path);
+  return Rgba{static_cast<std::uint8_t>(64 + (h & 0x7F)), static_cast<std::uint8_t>(64 + ((h >> 8) & 0x7F)),
+              static_cast<std::uint8_t>(64 + ((h >> 16) & 0x7F)), 255};
+}
+
+std::string FileNameOf(const std::string& path) {
+  size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context) {
+  int width = 0, height = 0;
+  line.SizeParam("size", width, height);
+  std::string colourText = line.Param("color");
+  Rgba fill = colourText.empty() ? ColourFromPath(line.path) : ColourFromText(line, colourText);
+  fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
+  Canvas canvas(width, height, fill);
+
+  const Rgba border{255, 255, 255, 255};
+  int edge = std::max(1, std::min(width, height) / 32);
+  canvas.FillRect(0, 0, width, edge, border);
+  canvas.FillRect(0, height - edge, width, edge, border);
+  canvas.FillRect(0, 0, edge, height, border);
+  canvas.FillRect(width - edge, 0, edge, height, border);
+
+  if (line.IntParam("label", 1) != 0) {
+    // The largest size at which the name fits; tiny pictures stay unlabelled.
+    std::string name = FileNameOf(line.path);
+    for (int px = std::min(height / 3, 24); px >= 6; --px) {
+      int textWidth = context.font.TextWidth(name, px);
+      if (textWidth <= width - 2 * edge - 2) {
+        context.font.Draw(canvas, name, (width - textWidth) / 2, (height - px) / 2, px,
+                          Rgba{0, 0, 0, 255});
+        break;
+      }
+    }
+  }
+  canvas.WritePng(outPath);
+}

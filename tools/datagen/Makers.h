@@ -1,0 +1,26 @@
+#pragma once
+// One maker per kind of asset line. Each writes the file of one line to the
+// given disk path and throws std::runtime_error on failure.
+#include <cstdint>
+#include <string>
+
+#include "tools/datagen/AssetTable.h"
+#include "tools/datagen/LabelFont.h"
+
+struct MakerContext {
+  LabelFont& font;
+  std::string sourceRoot;  // the repository, for lines that name source files
+};
+
+// A stable 32-bit hash of a path, so each asset gets its own colour or tune.
+std::uint32_t PathHash(const std::string& path);
+
+// "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]": a flat
+// picture with a border and its own file name written on it.
+void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "sound <path> [ms=150] [tone=Hz] [rate=22050]": a decaying 16-bit PCM beep.
+void MakeSound(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "music <path> [seconds=4]": an Ogg Vorbis tune of a few notes, 44100 Hz stereo.
+void MakeMusic(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "copy <path> from=<file in the repository>": the file as it is.
+void MakeCopy(const AssetLine& line, const std::string& outPath, MakerContext& context);
