@@ -34,16 +34,7 @@ class BitmapPluginTest : public ::testing::Test {
     }
     info = LocalBytes(infoBlock, LocalSize(infoBlock));
     bits = LocalBytes(bitsBlock, LocalSize(bitsBlock));
-    // The viewer builds a bitmap from the two blocks.
-    HDC screen = GetDC(nullptr);
-    auto* header = reinterpret_cast<const BITMAPINFO*>(LocalLock(infoBlock));
-    HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, LocalLock(bitsBlock),
-                                    header, DIB_RGB_COLORS);
-    EXPECT_NE(bitmap, nullptr);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
-    LocalUnlock(infoBlock);
-    LocalUnlock(bitsBlock);
+    EXPECT_TRUE(GdiTakesPicture(bitsBlock, infoBlock));
     EXPECT_EQ(LocalFree(infoBlock), nullptr);
     EXPECT_EQ(LocalFree(bitsBlock), nullptr);
     return true;
