@@ -42,6 +42,7 @@ endfunction()
 function(qdv_test name dir)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*_fixture.cpp)
+  # A folder whose tests have not landed yet must not break the configure.
   if(NOT sources)
     return()
   endif()
