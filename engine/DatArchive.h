@@ -36,8 +36,8 @@ struct DatRecord {
 
 // Reads the records of the plain entry area (directory byte 128 on). Every
 // record must lie wholly inside the area and its body inside bodyAreaSize,
-// and a compressed body must be able to inflate to its plainSize; otherwise
-// false.
+// and a compressed entry's plainSize must be within the cap and within what
+// its body could inflate to; otherwise false.
 bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
                      std::vector<DatRecord>& records);
 

@@ -24,7 +24,8 @@ bool ReadQdvHeader(const std::uint8_t* bytes, std::size_t count, QdvHeader& head
   header.plainLength = ReadLe32(bytes + 8);
   header.check = ReadLe32(bytes + 12);
   header.compressed = bytes[16];
-  return header.plainLength <= kQdvMaxPlainLength;
+  return header.plainLength <= kQdvMaxPlainLength &&
+         (header.compressed != 1 || CanInflateTo(header.storedLength, header.plainLength));
 }
 
 std::vector<std::uint8_t> EncodeQdvContainer(const std::uint8_t* payload, std::size_t count) {
