@@ -37,11 +37,14 @@ std::string RowKeyOf(const RowSource& source) {
   return source.member ? MemberJoin(source.archivePath, source.path) : source.path;
 }
 
-std::string HostCellText(std::uint32_t hostField, const RowSource& source,
-                         std::uint64_t (*fileSize)(const char* path), std::size_t maxBytes) {
-  std::string text = FullText(hostField, source, fileSize);
+std::string FitCellText(const std::string& text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
   std::vector<char> cut(maxBytes + 1);
   CopyText(cut.data(), cut.size(), text.c_str());
   return cut.data();
+}
+
+std::string HostCellText(std::uint32_t hostField, const RowSource& source,
+                         std::uint64_t (*fileSize)(const char* path), std::size_t maxBytes) {
+  return FitCellText(FullText(hostField, source, fileSize), maxBytes);
 }

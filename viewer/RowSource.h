@@ -19,6 +19,9 @@ struct RowSource {
 // The row key of a source.
 std::string RowKeyOf(const RowSource& source);
 
+// text cut to at most maxBytes bytes, at a character.
+std::string FitCellText(const std::string& text, std::size_t maxBytes);
+
 // The text the viewer writes into a host-filled cell (HostField 1 to 8) of a
 // row, at most maxBytes bytes (cut at a character). fileSize is asked for the
 // size of a plain file only.
