@@ -12,7 +12,9 @@ export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
 export ALSA_CONFIG_PATH="$qdv_root/.cache/asound.conf"
 
-qdv_wine_prefix_ready() { [ -f "$WINEPREFIX/.qdv-ready" ]; }
+# The stamp names the prefix's make-up; a new one makes older prefixes again.
+qdv_wine_stamp="$WINEPREFIX/.qdv-ready-2"
+qdv_wine_prefix_ready() { [ -f "$qdv_wine_stamp" ]; }
 
 # Makes the prefix once; later calls return at once.
 qdv_wine_init() {
@@ -28,8 +30,11 @@ qdv_wine_init() {
     local key='HKCU\Software\Wine\Fonts\Replacements'
     wine reg add "$key" /v "ＭＳ ゴシック" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
     wine reg add "$key" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
+    # Xvfb runs no window manager: a managed window that closes would make
+    # Wine wait two seconds for the manager's answer, at every dialog.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.qdv-ready"
+    touch "$qdv_wine_stamp"
   ) 9>"$qdv_root/.cache/wine.lock"
 }
 

@@ -17,15 +17,7 @@ constexpr DWORD kFirstWindowWaitMs = 3000;
 
 }  // namespace
 
-int RunViewer(HINSTANCE instance, HINSTANCE, const char* commandLine, int) {
-  gViewer.instance = instance;
-  gViewer.commandLine = commandLine ? commandLine : "";
-  if (HWND running = FindRunningViewer(kViewerWindowClass, kFirstWindowWaitMs)) {
-    HandOver(running, gViewer.commandLine.c_str());
-    return 0;
-  }
-  RegisterForUpdateCheck(kViewerName, kViewerName, kViewerBuild, true);
-
+HWND CreateViewerWindow(HINSTANCE instance) {
   RECT desktop;
   GetWindowRect(GetDesktopWindow(), &desktop);
   ReadStartSettings(*gViewerSettings, gWindowSettings, gUpdateSettings, desktop.right - desktop.left,
@@ -43,18 +35,30 @@ int RunViewer(HINSTANCE instance, HINSTANCE, const char* commandLine, int) {
   windowClass.lpszClassName = kViewerWindowClass;
   if (!RegisterClassExA(&windowClass)) {
     ViewerErrorBox("ウィンドウの初期化に失敗しました");
-    return 0;
+    return nullptr;
   }
   HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerWindowClass, kViewerLongTitle,
                                 WS_POPUP | WS_OVERLAPPEDWINDOW, gWindowSettings.left, gWindowSettings.top,
                                 gWindowSettings.width, gWindowSettings.height, nullptr, nullptr, instance, nullptr);
   if (!window) {
-    ViewerErrorBox("ウィンドウの作成に失敗しました");
-    return 0;
+    // A window that could not make its controls has said so already.
+    if (!gViewer.controlsFailed) ViewerErrorBox("ウィンドウの作成に失敗しました");
+    return nullptr;
   }
   ShowWindow(window, gWindowSettings.fullScreen ? SW_MAXIMIZE : SW_SHOW);
   UpdateWindow(window);
+  return window;
+}
 
+int RunViewer(HINSTANCE instance, HINSTANCE, const char* commandLine, int) {
+  gViewer.instance = instance;
+  gViewer.commandLine = commandLine ? commandLine : "";
+  if (HWND running = FindRunningViewer(kViewerWindowClass, kFirstWindowWaitMs)) {
+    HandOver(running, gViewer.commandLine.c_str());
+    return 0;
+  }
+  RegisterForUpdateCheck(kViewerName, kViewerName, kViewerBuild, true);
+  if (!CreateViewerWindow(instance)) return 0;
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

@@ -208,6 +208,7 @@ LRESULT CALLBACK ViewerWindow::Procedure(HWND window, UINT message, WPARAM wPara
       gMainWindow = window;
       if (!CreateControls(window, gViewer.instance)) {
         ViewerErrorBox("コントロールの作成に失敗しました。");
+        gViewer.controlsFailed = true;
         DestroyWindow(window);
         return 0;
       }

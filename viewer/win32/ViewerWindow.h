@@ -25,6 +25,7 @@ struct ViewerState {
   HWND renameButton = nullptr;
   HWND editButton = nullptr;
   int barHeight = 20;        // |height of font 1| + 8
+  bool controlsFailed = false;  // the window was destroyed while it was made
   // -1 while an open operation has made or found no row yet; then the tab
   // of the first file that did.
   int firstReceivingTab = -1;
@@ -91,5 +92,10 @@ class ViewerWindow {
   static void OnCopyData(HWND window, const COPYDATASTRUCT& data);
 };
 
+// Reads the start settings and fonts, registers the window class and makes
+// and shows the main window, whose creation runs the start-up steps (with
+// gViewer's instance and command line). NULL, after an error box, when that
+// fails.
+HWND CreateViewerWindow(HINSTANCE instance);
 // WinMain of the viewer; the settings store exists already.
 int RunViewer(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
