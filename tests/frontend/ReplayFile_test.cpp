@@ -14,6 +14,7 @@ ByteBuffer BufferOf(const std::string& bytes) {
 }
 
 std::string Text(const ByteBuffer& buffer) { return std::string(reinterpret_cast<const char*>(buffer.Data()), buffer.Size()); }
+std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 bool SaveReplay(const std::string& path, const ReplayFields& f) {
   ReplayFile replay(ReplayFile::kWrite);
@@ -115,6 +116,8 @@ TEST(ReplayFile, ShortPayloadsLoadAsFarAsTheyGo) {
 
 TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
   TempFolder folder;
+  std::vector<std::uint8_t> wrongMagic = ReplayPayloadBytes({"AB", 2006, 3, 9, 1, 2, 3, 4, 5, "xy"});
+  wrongMagic[8] = 'z';
   struct Case {
     std::string payload;
     bool loads;
@@ -126,11 +129,15 @@ TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
       {std::string("QDVReplay0123456789A\0", 21), false},   // 20 characters
       {std::string("QDVReplay0123456789AB\0", 22), false},  // 21, beginning with the magic
       {std::string("\0QDVReplay\0", 11), false},
+      {Text(wrongMagic), false},  // a whole head and input after it
   };
   for (const Case& c : cases) {
     folder.Write("m.rpy", ContainerOf(std::vector<std::uint8_t>(c.payload.begin(), c.payload.end())));
     ReplayFile replay(ReplayFile::kRead);
     EXPECT_EQ(replay.Load("m.rpy"), c.loads) << c.payload;
+    if (!c.loads) {
+      EXPECT_TRUE(replay.GetInputs().IsEmpty());  // nothing is read past a wrong magic
+    }
   }
 }
 
