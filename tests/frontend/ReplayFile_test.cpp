@@ -9,27 +9,8 @@
 
 namespace {
 
-ByteBuffer BufferOf(const std::string& bytes) {
-  return ByteBuffer::CopyOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
-}
-
 std::string Text(const ByteBuffer& buffer) { return std::string(reinterpret_cast<const char*>(buffer.Data()), buffer.Size()); }
 std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-bool SaveReplay(const std::string& path, const ReplayFields& f) {
-  ReplayFile replay(ReplayFile::kWrite);
-  replay.playerName = f.name;
-  replay.year = f.year;
-  replay.month = f.month;
-  replay.day = f.day;
-  replay.score = f.score;
-  replay.specialScore = f.special;
-  replay.area = f.area;
-  replay.column = f.column;
-  replay.row = f.row;
-  replay.SetInputs(BufferOf(f.inputs));
-  return replay.Save(path);
-}
 
 void ExpectFields(const ReplayFile& replay, const ReplayFields& f) {
   EXPECT_EQ(replay.GetName(), f.name);

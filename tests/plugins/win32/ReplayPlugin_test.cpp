@@ -6,7 +6,6 @@
 #include <functional>
 #include <thread>
 
-#include "frontend/ReplayFile.h"
 #include "tests/frontend/ReplayFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZpxLibrary.h"
@@ -112,19 +111,8 @@ TEST_F(ReplayPluginTest, ListsTheFixtureAndEngineWrittenReplays) {
   const std::string fixture = folder.Write("QDV_Replay0000.rpy", kFixture);
   EXPECT_EQ(Cells(fixture), (std::vector<std::string>{"", "AB", "2006/03/09", "2-5-1", "12345", "50", ""}));
 
-  ReplayFile written(ReplayFile::kWrite);
-  written.playerName = "\x83\x4e\x83\x42(ry";  // double-byte characters
-  written.year = 2007;
-  written.month = 1;
-  written.day = 1;
-  written.area = 7;
-  written.column = 12;
-  written.row = 3;
-  written.score = 4000000000u;
-  written.specialScore = 100;
-  written.SetInputs(ByteBuffer::CopyOf(reinterpret_cast<const std::uint8_t*>("\x10\0\x18\0"), 4));
   const std::string engine = folder / "QDV_Replay0001.rpy";
-  ASSERT_TRUE(written.Save(engine));
+  ASSERT_TRUE(SaveReplay(engine, {"\x83\x4e\x83\x42(ry", 2007, 1, 1, 4000000000u, 100, 7, 12, 3, std::string("\x10\0\x18\0", 4)}));
   EXPECT_EQ(Cells(engine),
             (std::vector<std::string>{"", "\x83\x4e\x83\x42(ry", "2007/01/01", "7-12-3", "4000000000", "100", ""}));
 
