@@ -30,8 +30,9 @@ qdv_wine_init() {
     local key='HKCU\Software\Wine\Fonts\Replacements'
     wine reg add "$key" /v "ＭＳ ゴシック" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
     wine reg add "$key" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
-    # Xvfb runs no window manager: a managed window that closes would make
-    # Wine wait two seconds for the manager's answer, at every dialog.
+    # Xvfb runs no window manager: Wine would wait 2 s for the manager's
+    # answer whenever it hides a managed window, at every dialog and box of
+    # the tests and the end-to-end runs.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
     touch "$qdv_wine_stamp"

@@ -22,7 +22,8 @@ class PluginTab {
   PluginTab(const PluginTab&) = delete;
   PluginTab& operator=(const PluginTab&) = delete;
   // Forgets its settings (a tab discarded while loading writes nothing at
-  // exit) and unloads its library.
+  // exit) and unloads its library. Every variable a tab registers with the
+  // settings store is therefore a field of the tab itself.
   ~PluginTab();
 
   // 0 loaded; 2 the library did not load or bind; 3 the display-name query
