@@ -7,7 +7,9 @@ void TabColumns::ReadTable(const ColumnInfo* table, std::size_t maxRecords) {
   for (std::size_t i = 0; i < maxRecords && table[i].title[0] != '\0'; ++i) {
     ColumnInfo column = table[i];
     column.title[sizeof column.title - 1] = '\0';
-    ForceKnownColumnFields(column);
+    if (column.alignment > 2) column.alignment = 0;
+    if (column.sortKind > 2) column.sortKind = 0;
+    if (column.hostField > 8) column.hostField = 0;
     columns_.push_back(column);
   }
   order_.assign(columns_.size(), -1);

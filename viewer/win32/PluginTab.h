@@ -65,6 +65,12 @@ class PluginTab {
   void ClearRecentDirs();
   void Populate();
 
+  // While a batch of rows is made (an open operation, a rebuild), no list
+  // repaints: the list view would otherwise repaint at every row. Batches
+  // nest; the lists repaint once the outermost one ends.
+  static void BeginRowBatch();
+  static void EndRowBatch();
+
   bool loadFlag = false;
   std::int32_t priority = -1;
   RecentFolderList recentDirs = {};

@@ -15,6 +15,7 @@
 #include "viewer/util/win32/FolderScan.h"
 #include "viewer/util/win32/Process.h"
 #include "viewer/win32/ArchiveAccess.h"
+#include "viewer/win32/PluginManager.h"
 #include "viewer/win32/ViewerIds.h"
 
 namespace {
@@ -25,6 +26,26 @@ constexpr int kAutoWidth = -100;
 bool IsTimeField(std::uint32_t field) { return field >= CreationTime && field <= WriteTime; }
 
 std::uint64_t FileSizeOfPath(const char* path) { return FileSize64(path); }
+
+// The three times of a file as local time texts, from one opening of it.
+void ReadFileTimes(const char* path, RowSource& source) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  FILETIME times[3];
+  bool read = GetFileTime(file, &times[0], &times[1], &times[2]);
+  CloseHandle(file);
+  if (!read) return;
+  source.creationTime = FileTimeToText(times[kCreationTime], false, true, true);
+  source.accessTime = FileTimeToText(times[kAccessTime], false, true, true);
+  source.writeTime = FileTimeToText(times[kWriteTime], false, true, true);
+}
+
+int gRowBatchDepth = 0;
+
+void SetListRedraw(HWND list, bool redraw) {
+  SendMessageA(list, WM_SETREDRAW, redraw, 0);
+  if (redraw) InvalidateRect(list, nullptr, TRUE);
+}
 
 // The text of cell column of the plug-in's block, read no further than the
 // block or the cell goes.
@@ -67,6 +88,7 @@ void PluginTab::CreateList() {
                                 GetModuleHandleA(nullptr), nullptr);
   if (!window) return;
   list.Attach(window);
+  if (gRowBatchDepth > 0) SetListRedraw(window, false);
   list.SetFullRowSelect(true);
   InsertColumns();
   Populate();
@@ -95,11 +117,7 @@ bool PluginTab::AddFile(const char* path, const char* folder, bool noRecent, int
     source.data = bytes.Data();
     source.size = bytes.Size();
   }
-  if (NeedsFileTimes()) {
-    source.creationTime = FileTimeText(path, kCreationTime, true, true);
-    source.accessTime = FileTimeText(path, kAccessTime, true, true);
-    source.writeTime = FileTimeText(path, kWriteTime, true, true);
-  }
+  if (NeedsFileTimes()) ReadFileTimes(path, source);
   return FillRow(source, folder, noRecent, row);
 }
 
@@ -181,7 +199,22 @@ void PluginTab::ClearRows() {
   rowKeys.Clear();
 }
 
+void PluginTab::BeginRowBatch() {
+  if (gRowBatchDepth++ > 0) return;
+  for (const PluginTabRef& tab : gPluginTabs) {
+    if (tab->list.Window()) SetListRedraw(tab->list.Window(), false);
+  }
+}
+
+void PluginTab::EndRowBatch() {
+  if (--gRowBatchDepth > 0) return;
+  for (const PluginTabRef& tab : gPluginTabs) {
+    if (tab->list.Window()) SetListRedraw(tab->list.Window(), true);
+  }
+}
+
 void PluginTab::RebuildRows() {
+  BeginRowBatch();
   std::vector<RowKey> keys;
   for (int i = 0; i < rowKeys.Count(); ++i) keys.push_back(*rowKeys.At(i));
   rowKeys.Clear();
@@ -190,6 +223,7 @@ void PluginTab::RebuildRows() {
   for (const RowKey& key : keys) {
     if (!key.retired && !key.member) AddFile(key.path.c_str(), "", false, -1);
   }
+  EndRowBatch();
   list.AutoSizeColumn(-1, kAutoWidth);
 }
 
@@ -200,6 +234,7 @@ void PluginTab::ClearRecentDirs() {
 void PluginTab::Populate() {
   if (!gWindowSettings.readRecent) return;
   const int depth = gWindowSettings.readSubDir ? -1 : 1;
+  BeginRowBatch();
   for (int i = 0; i < kRecentFolderCount; ++i) {
     if (recentDirs[i][0] == '\0') continue;
     DWORD attributes = GetFileAttributesA(recentDirs[i]);
@@ -214,5 +249,6 @@ void PluginTab::Populate() {
       ListArchiveMembers(file.c_str(), [this](const RowSource& member) { AddMemberData(member, "", true, -1); });
     }
   }
+  EndRowBatch();
   AddRecentDir("", true);
 }

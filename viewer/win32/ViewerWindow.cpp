@@ -33,6 +33,15 @@ HWND CreateChild(HWND parent, HINSTANCE instance, DWORD extendedStyle, const cha
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
+// The lists do not repaint while the rows of an open operation are made.
+class RowBatch {
+ public:
+  RowBatch() { PluginTab::BeginRowBatch(); }
+  ~RowBatch() { PluginTab::EndRowBatch(); }
+  RowBatch(const RowBatch&) = delete;
+  RowBatch& operator=(const RowBatch&) = delete;
+};
+
 void SetFont(HWND window, const FontHandle& font) {
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
 }
@@ -109,6 +118,7 @@ void ViewerWindow::OpenPathList(HWND, const char* text) {
 bool ViewerWindow::OpenPath(const char* path, const char* folder) {
   DWORD attributes = GetFileAttributesA(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  RowBatch batch;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     bool archive = ListArchiveMembers(path, [folder](const RowSource& member) { AddMemberToTabs(member, folder); });
     if (!archive) AddFileToTabs(path, folder);
