@@ -128,14 +128,15 @@ void PrintRect(HWND window, RECT rect) {
   std::printf("%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
 }
 
-std::string CellText(HWND list, const RemoteBlock& block, int row, int column) {
-  LVITEMA item = {};
-  item.iSubItem = column;
-  item.pszText = block.At(kTextOffset);
-  item.cchTextMax = static_cast<int>(kBlockSize - kTextOffset);
-  block.Write(0, &item, sizeof item);
+// Sends a message whose record's text field points into the block; answers
+// the text that the window wrote there.
+template <class Record>
+std::string AskText(HWND window, const RemoteBlock& block, UINT message, WPARAM index, Record record) {
+  record.pszText = block.At(kTextOffset);
+  record.cchTextMax = static_cast<int>(kBlockSize - kTextOffset);
+  block.Write(0, &record, sizeof record);
   block.Write(kTextOffset, "", 1);
-  SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(block.At(0)));
+  SendMessageA(window, message, index, reinterpret_cast<LPARAM>(block.At(0)));
   return block.Text(kTextOffset);
 }
 
@@ -145,18 +146,15 @@ int PrintList(HWND list, const RemoteBlock& block) {
   for (int column = 0; column < columns; ++column) {
     LVCOLUMNA info = {};
     info.mask = LVCF_TEXT;
-    info.pszText = block.At(kTextOffset);
-    info.cchTextMax = static_cast<int>(kBlockSize - kTextOffset);
-    block.Write(0, &info, sizeof info);
-    block.Write(kTextOffset, "", 1);
-    SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(block.At(0)));
-    std::printf("%s%s", column ? "\t" : "", block.Text(kTextOffset).c_str());
+    std::printf("%s%s", column ? "\t" : "", AskText(list, block, LVM_GETCOLUMNA, column, info).c_str());
   }
   std::printf("\n");
   int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      std::printf("%s%s", column ? "\t" : "", CellText(list, block, row, column).c_str());
+      LVITEMA item = {};
+      item.iSubItem = column;
+      std::printf("%s%s", column ? "\t" : "", AskText(list, block, LVM_GETITEMTEXTA, row, item).c_str());
     }
     std::printf("\n");
   }
@@ -169,11 +167,7 @@ int PrintTabs(HWND tabs, const RemoteBlock& block) {
   for (int tab = 0; tab < count; ++tab) {
     TCITEMA item = {};
     item.mask = TCIF_TEXT;
-    item.pszText = block.At(kTextOffset);
-    item.cchTextMax = static_cast<int>(kBlockSize - kTextOffset);
-    block.Write(0, &item, sizeof item);
-    SendMessageA(tabs, TCM_GETITEMA, tab, reinterpret_cast<LPARAM>(block.At(0)));
-    std::string name = block.Text(kTextOffset);
+    std::string name = AskText(tabs, block, TCM_GETITEMA, tab, item);
     RECT rect = {};
     SendMessageA(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(block.At(0)));
     block.Read(0, &rect, sizeof rect);
