@@ -6,16 +6,6 @@
 #include "engine/MersenneTwister.h"
 #include "engine/Sha512.h"
 
-namespace {
-// A zlib stream never inflates to more than about 1032 times its size.
-constexpr std::uint64_t kMaxInflateRatio = 1032;
-constexpr std::uint64_t kInflateSlack = 64;
-}  // namespace
-
-std::uint32_t ReadLe32(const std::uint8_t* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
 bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
                      std::vector<DatRecord>& records) {
   std::size_t at = 0;
@@ -37,8 +27,7 @@ bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t
     e.seed = ReadLe32(tail + 13);
     if (static_cast<std::uint64_t>(e.offset) + e.storedSize > bodyAreaSize)
       return false;
-    if (!e.raw && (e.plainSize > kDatMaxPlainSize ||
-                   e.plainSize > kMaxInflateRatio * e.storedSize + kInflateSlack))
+    if (!e.raw && (e.plainSize > kDatMaxPlainSize || !CanInflateTo(e.storedSize, e.plainSize)))
       return false;
     records.push_back(std::move(record));
     at += pathLength + 1 + kDatRecordTail;

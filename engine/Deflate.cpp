@@ -13,6 +13,11 @@ bool CompressLevel9(const std::uint8_t* bytes, std::size_t count, std::size_t li
   return true;
 }
 
+bool CanInflateTo(std::uint64_t streamSize, std::uint64_t plainSize) {
+  const std::uint64_t kMaxRatio = 1032, kSlack = 64;
+  return plainSize <= kMaxRatio * streamSize + kSlack;
+}
+
 bool InflateExactly(const std::uint8_t* stream, std::size_t count, std::uint8_t* out, std::size_t plainSize) {
   std::uint8_t spare = 0;
   uLongf length = static_cast<uLongf>(plainSize);

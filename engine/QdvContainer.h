@@ -23,7 +23,8 @@ struct QdvHeader {
 };
 
 // Reads the 17 header bytes: false unless the magic is there and
-// plainLength is within the cap.
+// plainLength is within the cap and, for a compressed body, within what
+// storedLength bytes could inflate to.
 bool ReadQdvHeader(const std::uint8_t* bytes, std::size_t count, QdvHeader& header);
 
 // The whole file for a payload. The body is compressed at level 9 only when
