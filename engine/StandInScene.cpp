@@ -1,7 +1,10 @@
 #include "engine/StandInScene.h"
 
 #include "engine/GraphicsDevice.h"
+#include "engine/InputManager.h"
+#include "engine/MusicManager.h"
 #include "engine/SinTable.h"
+#include "engine/SoundManager.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -28,8 +31,13 @@ void StandInScene::Update() {
     for (int i = 0; i < 3; ++i)
       addressing_[i].SetTexture(card, kAddressings[i].wrap, kAddressings[i].mirror);
     wave_.SetRect(360, 140, 620, 20);
+    if (gMusicManager != nullptr)
+      gMusicManager->Play(kTrackPath);
     loaded_ = true;
   }
+  const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
+  if (pad != nullptr && pad->IsPressed(kOkButton) && gSoundManager != nullptr)
+    gSoundManager->Play(kEffectPath);
   ++frame_;
 }
 
@@ -40,6 +48,7 @@ void StandInScene::Draw() {
   DrawBoard();
   DrawAddressing();
   DrawMotion();
+  DrawButtons();
 }
 
 void StandInScene::DrawBoard() {
@@ -85,4 +94,17 @@ void StandInScene::DrawMotion() {
     }
   }
   waveTexture_.RenderGrid(wave_, 0, 0);
+}
+
+void StandInScene::DrawButtons() {
+  const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
+  if (pad == nullptr)
+    return;
+  for (int i = 0; i < kShownButtons; ++i) {
+    if (!pad->IsDown(i))
+      continue;
+    float left = static_cast<float>(kButtonLeft + i * kButtonPitch);
+    Sprite square(left, kButtonTop, left + kButtonSize, kButtonTop - kButtonSize);
+    base_.Draw(square, 0, 2);
+  }
 }
