@@ -37,7 +37,7 @@ class Block {
 
   virtual void Update() {}
   // (x, y): the cell's bottom-left corner in view pixels.
-  virtual void Draw(float x, float y) {}
+  virtual void Draw(float /*x*/, float /*y*/) {}
   // The player's sweep: the side its moved box touches (BlockSide).
   virtual int Collide(float left, float top, float right, float bottom, float vx, float vy) = 0;
   // The player's head met the block's bottom; true stops the head.

@@ -22,9 +22,10 @@ class Parser {
 
   StageDescription Parse() {
     for (at_ = 0; at_ < lines_.size(); ++at_) {
-      std::istringstream words(lines_[at_]);
+      // A keyword line may end in a comment; grid rows are taken whole.
+      std::istringstream words(lines_[at_].substr(0, lines_[at_].find("//")));
       std::string keyword;
-      if (!(words >> keyword) || keyword.rfind("//", 0) == 0) continue;
+      if (!(words >> keyword)) continue;
       if (keyword == "time") {
         stage_.hasTime = true;
         stage_.time = Number(words, -1, 0x7FFFFFFF);
@@ -52,7 +53,7 @@ class Parser {
         Fail("unknown keyword " + keyword);
       }
       std::string extra;
-      if (keyword != "grid" && words >> extra && extra.rfind("//", 0) != 0) Fail("unexpected " + extra);
+      if (keyword != "grid" && words >> extra) Fail("unexpected " + extra);
     }
     for (const MapDescription& map : stage_.maps)
       if (map.height == 0) Fail("map " + map.name + " has no grid");

@@ -3,7 +3,7 @@
 // folder: the time limit and one character grid per map file, read through a
 // legend of characters to block and object codes.
 //
-//   // a comment line
+//   // a comment line (also after the words of a keyword line)
 //   time 300                  the limit in seconds (-1: none); no line, no time.tim
 //   cell # 129                '#' is block 129 with object 0 ('.' is empty from the start)
 //   cell S 0 16               block 0, object 16 (codes decimal or 0x hex)
