@@ -43,6 +43,7 @@ class Parser {
         for (const MapDescription& other : stage_.maps)
           if (other.name == map.name) Fail("map " + map.name + " is described twice");
         stage_.maps.push_back(map);
+        mapLines_.push_back(at_);
       } else if (keyword == "scene") {
         CurrentMap().scene = static_cast<std::uint8_t>(Number(words, 0, 255));
       } else if (keyword == "music") {
@@ -55,8 +56,10 @@ class Parser {
       std::string extra;
       if (keyword != "grid" && words >> extra) Fail("unexpected " + extra);
     }
-    for (const MapDescription& map : stage_.maps)
-      if (map.height == 0) Fail("map " + map.name + " has no grid");
+    for (size_t i = 0; i < stage_.maps.size(); ++i) {
+      at_ = mapLines_[i];
+      if (stage_.maps[i].height == 0) Fail("map " + stage_.maps[i].name + " has no grid");
+    }
     return stage_;
   }
 
@@ -122,6 +125,7 @@ class Parser {
   std::string source_;
   std::vector<std::string> lines_;
   size_t at_ = 0;
+  std::vector<size_t> mapLines_;
   std::map<char, MapCell> legend_;
   StageDescription stage_;
 };
