@@ -8,7 +8,7 @@
 #include "engine/Drawable.h"
 #include "engine/Sprite.h"
 #include "stage/Block.h"
-#include "stage/BlockFactory.h"
+#include "stage/BlockCatalog.h"
 
 enum class TileLayout {
   kFixed,
