@@ -1,6 +1,8 @@
 // Loading a stage folder into the GameState's maps.
 #include <gtest/gtest.h>
 
+#include "engine/ArchiveTable.h"
+#include "engine/DatArchiveWriter.h"
 #include "stage/BoltBlock.h"
 #include "stage/BounceBlocks.h"
 #include "tests/stage/StageFixture.h"
@@ -141,6 +143,36 @@ TEST(AreaLoader, StandInStagesLoadAndEveryBlockDraws) {
       EXPECT_GE(drawn, static_cast<size_t>(blocks) - 2) << id << " map " << index;  // two invisible blocks at most
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AreaLoader, MapsFromTheArchiveAndLooseFilesBoth) {
+  EngineStage stage;
+  StageDescription description = ParseStageText(
+      std::string(kLegend) + "map a\ngrid\nS.B\nend\nmap b\ngrid\n..B\nend\n", "archived");
+  std::vector<DatArchiveInput> entries;
+  for (const MapDescription& map : description.maps)
+    entries.push_back(DatArchiveInput{"data\\area\\area0077\\" + map.name + ".dat", EncodeMap(map), false});
+  stage.folder.Write("Stage.dat", BuildDatArchive(entries));
+  ASSERT_EQ(MountDatArchive("Stage.dat"), 0);
+
+  ASSERT_EQ(stage.state->LoadArea(77), AreaLoadResult::kLoaded);
+  ASSERT_EQ(stage.state->areas.Size(), 2u);
+  EXPECT_EQ(stage.state->areas[0].BlockAt(2, 0)->code, 1);
+  EXPECT_EQ(stage.state->currentArea, 0);
+
+  // A loose b.dat too: its path (with capitals) sorts before the archived
+  // ones and is listed besides them, so b becomes two maps (both read from
+  // the archive, which a lookup tries first).
+  WriteMap(stage, "Data\\Area\\Area0077", "b.dat", std::string(kLegend) + "map b\ngrid\n.S.\nend\n");
+  ASSERT_EQ(stage.state->LoadArea(77), AreaLoadResult::kLoaded);
+  ASSERT_EQ(stage.state->areas.Size(), 3u);
+  EXPECT_EQ(stage.state->currentArea, 1);
+  EXPECT_NE(stage.state->areas[0].BlockAt(2, 0), nullptr);
+  EXPECT_NE(stage.state->areas[2].BlockAt(2, 0), nullptr);
 }
 
 }  // namespace
