@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/TextureManager.h"
 #include "stage/Block.h"
 
 BlockBounce::BlockBounce() : grid(new SpriteGrid(17, 2, true)) {}
@@ -41,3 +42,14 @@ void BlockBounce::Draw(Drawable& picture, float x, float y, bool upsideDown) {
   }
   picture.RenderGrid(*grid, 0, 0);
 }
+
+TwoStateBlock::TwoStateBlock(const char* freshPicture, const char* usedPicture) : current(&pictures[0]) {
+  pictures[0].SetTexture(gTextureManager->Get(freshPicture), 1, 0);
+  pictures[1].SetTexture(gTextureManager->Get(usedPicture), 1, 0);
+}
+
+int TwoStateBlock::Collide(float left, float top, float right, float bottom, float vx, float vy) {
+  return HitSide(left, top, right, bottom, vx, vy);
+}
+
+void TwoStateBlock::Update() { bounce.Update(*this); }

@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteGrid.h"
 
-class Block;
+#include "stage/Block.h"
 
 class BlockBounce {
  public:
@@ -24,4 +24,21 @@ class BlockBounce {
   int frames = 0;
   Sprite sprite;
   Handle<SpriteGrid> grid;
+};
+
+// A solid block with a fresh and a used picture that turns upside down while
+// it bounces (the power and bomb blocks).
+class TwoStateBlock : public Block {
+ public:
+  TwoStateBlock(const char* freshPicture, const char* usedPicture);
+  int Collide(float left, float top, float right, float bottom, float vx, float vy) override;
+  void Update() override;
+  void Draw(float x, float y) override { bounce.Draw(*current, x, y, true); }
+
+  void ShowFresh() { current = &pictures[0]; }
+  void ShowUsed() { current = &pictures[1]; }
+
+  Drawable pictures[2];  // fresh, used
+  Drawable* current;
+  BlockBounce bounce;
 };

@@ -4,14 +4,11 @@
 #include "stage/BounceBlocks.h"
 #include "stage/GameState.h"
 
-BombBlock::BombBlock() : current(&pictures[0]) {
-  pictures[0].SetTexture(gTextureManager->Get("Img/Field/BombBlock.png"), 1, 0);
-  pictures[1].SetTexture(gTextureManager->Get("Img/Field/BombFix.png"), 1, 0);
-}
+BombBlock::BombBlock() : TwoStateBlock("Img/Field/BombBlock.png", "Img/Field/BombFix.png") {}
 
 void BombBlock::Fire() {
   if (armed == 0) return;
-  current = &pictures[1];
+  ShowUsed();
   armed = 0;
   gGameState->bombTimer.Start();
 }
@@ -26,7 +23,7 @@ void BombBlock::FrontHit() { Fire(); }
 
 void BombBlock::Reset() {
   armed = 1;
-  current = &pictures[0];
+  ShowFresh();
 }
 
 BombGhostBlock::BombGhostBlock() { drawable.SetTexture(gTextureManager->Get("Img/Field/BombNo.png"), 1, 0); }

@@ -11,21 +11,13 @@
 #include "stage/BlockBounce.h"
 #include "stage/EngineStandIns.h"
 
-class BombBlock : public Block {
+class BombBlock : public TwoStateBlock {
  public:
   BombBlock();
-  int Collide(float left, float top, float right, float bottom, float vx, float vy) override {
-    return HitSide(left, top, right, bottom, vx, vy);
-  }
   bool HitFromBelow() override;
   void FrontHit() override;
-  void Update() override { bounce.Update(*this); }
-  void Draw(float x, float y) override { bounce.Draw(*current, x, y, true); }
   void Reset() override;
 
-  Drawable pictures[2];  // armed, used
-  Drawable* current;
-  BlockBounce bounce;
   std::uint8_t armed = 1;
 
  private:

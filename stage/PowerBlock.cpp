@@ -2,7 +2,6 @@
 
 #include "actors/PowerItems.h"
 #include "actors/WhiteKedama.h"
-#include "engine/TextureManager.h"
 #include "stage/EngineStandIns.h"
 #include "stage/GameState.h"
 
@@ -12,17 +11,15 @@ constexpr int kDarkForm = 3;
 
 }  // namespace
 
-PowerBlock::PowerBlock(int kind) : current(&pictures[0]), kind(kind) {
-  pictures[0].SetTexture(gTextureManager->Get("Img/Field/PowerBlock.png"), 1, 0);
-  pictures[1].SetTexture(gTextureManager->Get("Img/Field/PowerBlockVoid.png"), 1, 0);
-}
+PowerBlock::PowerBlock(int kind)
+    : TwoStateBlock("Img/Field/PowerBlock.png", "Img/Field/PowerBlockVoid.png"), kind(kind) {}
 
 bool PowerBlock::HitFromBelow() {
   bounce.Start(*this);
   gSoundManager->Play("Sound\\ItemPop.wav", 0, 0, false);
   if (hasItem == 0) return true;
   ReleasePrize();
-  current = &pictures[1];
+  ShowUsed();
   hasItem = 0;
   return true;
 }
@@ -33,7 +30,7 @@ void PowerBlock::FrontHit() {
 }
 
 void PowerBlock::Reset() {
-  current = &pictures[0];
+  ShowFresh();
   hasItem = 1;
 }
 

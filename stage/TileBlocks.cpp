@@ -160,11 +160,6 @@ void TilePicture::ChoosePiece(const Block& block) {
     r = TexRect{0.0f, from, 1.0f, from + 0.25f};
 }
 
-SolidTile::SolidTile(const TileLook& look) : picture(look) {
-  landingKind = look.landingKind;
-  dangerSides = look.dangerSides;
-}
-
 namespace {
 
 TileLook NeedleLook(int direction) {
@@ -182,7 +177,3 @@ TileLook NeedleLook(int direction) {
 }  // namespace
 
 NeedleBlock::NeedleBlock(int direction) : SolidTile(NeedleLook(direction)), direction(direction) {}
-
-OneWayTile::OneWayTile(const TileLook& look) : picture(look) { landingKind = look.landingKind; }
-
-DecorTile::DecorTile(const TileLook& look) : picture(look) {}

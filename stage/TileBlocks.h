@@ -46,30 +46,26 @@ class TilePicture {
   Sprite sprite_;
 };
 
-class SolidTile : public SolidBlock {
+// A tile of one of the three families: a solid, one-way or decoration block
+// drawn with its picture.
+template <class Family>
+class Tile : public Family {
  public:
-  explicit SolidTile(const TileLook& look);
+  explicit Tile(const TileLook& look) : picture(look) {
+    this->landingKind = look.landingKind;
+    this->dangerSides = look.dangerSides;
+  }
   void Draw(float x, float y) override { picture.Draw(*this, x, y); }
   TilePicture picture;
 };
+
+using SolidTile = Tile<SolidBlock>;
+using OneWayTile = Tile<OneWayBlock>;
+using DecorTile = Tile<DecorBlock>;
 
 // A solid tile that hurts on the side its points face.
 class NeedleBlock : public SolidTile {
  public:
   explicit NeedleBlock(int direction);
   int direction;
-};
-
-class OneWayTile : public OneWayBlock {
- public:
-  explicit OneWayTile(const TileLook& look);
-  void Draw(float x, float y) override { picture.Draw(*this, x, y); }
-  TilePicture picture;
-};
-
-class DecorTile : public DecorBlock {
- public:
-  explicit DecorTile(const TileLook& look);
-  void Draw(float x, float y) override { picture.Draw(*this, x, y); }
-  TilePicture picture;
 };

@@ -23,6 +23,26 @@ int LastCell(float edge) {
   return static_cast<float>(cell) == edge ? cell - 1 : cell;
 }
 
+// Puts a span of the given size so that it starts (or ends) at an edge.
+void StartAt(float& low, float& high, float edge, float size) {
+  low = edge;
+  high = edge + size;
+}
+void EndAt(float& low, float& high, float edge, float size) {
+  high = edge;
+  low = edge - size;
+}
+
+// Visits the cells of columns c0..c1 and rows r0..r1 in the direction of
+// motion: columns ascending when vx > 0, else descending; rows likewise by vy.
+template <class Visit>
+void ForEachCellAlongMotion(int c0, int c1, int r0, int r1, float vx, float vy, Visit visit) {
+  const int columnStep = vx > 0.0f ? 1 : -1;
+  const int rowStep = vy > 0.0f ? 1 : -1;
+  for (int c = columnStep > 0 ? c0 : c1; c0 <= c && c <= c1; c += columnStep)
+    for (int r = rowStep > 0 ? r0 : r1; r0 <= r && r <= r1; r += rowStep) visit(c, r);
+}
+
 struct Grid {
   explicit Grid(const AreaMap* map) : map(map), width(map ? map->width : 0), height(map ? map->height : 0) {}
   Block* At(int column, int row) const { return map ? map->BlockAt(column, row) : nullptr; }
@@ -65,27 +85,23 @@ std::uint32_t GameState::MoveOnGround(float& left, float& right, float width, fl
   };
   if (vx > 0.0f) {
     if (cR >= grid.width) {
-      right = static_cast<float>(grid.width);
-      left = right - width;
+      EndAt(left, right, static_cast<float>(grid.width), width);
       cR = grid.width;
       cL = Trunc(left);
       vx = 0.0f;
     } else if (stopAt(cR, kDangerLeft)) {
-      right = static_cast<float>(cR);
-      left = right - width;
+      EndAt(left, right, static_cast<float>(cR), width);
       cL = Trunc(left);
       vx = 0.0f;
     }
   } else if (vx < 0.0f) {
     if (left < 0.0f) {
-      left = 0.0f;
-      right = width;
+      StartAt(left, right, 0.0f, width);
       cL = 0;
       cR = Trunc(right);
       vx = 0.0f;
     } else if (stopAt(cL, kDangerRight)) {
-      left = static_cast<float>(cL + 1);
-      right = left + width;
+      StartAt(left, right, static_cast<float>(cL + 1), width);
       cR = Trunc(right);
       vx = 0.0f;
     }
@@ -128,13 +144,11 @@ int GameState::SweepMove(float& left, float& top, float& right, float& bottom, f
   int r0 = Trunc(bottom);
   int r1 = LastCell(top);
   if (left < 0.0f) {
-    left = 0.0f;
-    right = width;
+    StartAt(left, right, 0.0f, width);
     vx = 0.0f;
   }
   if (right > static_cast<float>(grid.width)) {
-    right = static_cast<float>(grid.width);
-    left = right - width;
+    EndAt(left, right, static_cast<float>(grid.width), width);
     vx = 0.0f;
   }
   if (r1 < 0 || r0 >= grid.height) return 0;
@@ -146,43 +160,34 @@ int GameState::SweepMove(float& left, float& top, float& right, float& bottom, f
   Box box{left, top, right, bottom};
   bool horizontal = false, vertical = false, head = false;
   int result = 0;
-  const int columnStep = vx > 0.0f ? 1 : -1;
-  const int rowStep = vy > 0.0f ? 1 : -1;
-  for (int c = columnStep > 0 ? c0 : c1; c0 <= c && c <= c1; c += columnStep) {
-    for (int r = rowStep > 0 ? r0 : r1; r0 <= r && r <= r1; r += rowStep) {
-      Block* block = grid.At(c, r);
-      if (block == nullptr) continue;
-      // Later cells see the box as earlier cells left it.
-      switch (block->Collide(box.left, box.top, box.right, box.bottom, vx, vy)) {
-        case kSideLeft:
-          box.right = static_cast<float>(c);
-          box.left = box.right - width;
-          horizontal = true;
-          break;
-        case kSideTop:
-          box.bottom = static_cast<float>(r + 1);
-          box.top = box.bottom + height;
-          vertical = true;
-          break;
-        case kSideRight:
-          box.left = static_cast<float>(c + 1);
-          box.right = box.left + width;
-          horizontal = true;
-          break;
-        case kSideBottom:
-          box.top = static_cast<float>(r);
-          box.bottom = box.top - height;
-          vertical = true;
-          head = true;
-          break;
-        default:
-          break;
-      }
+  ForEachCellAlongMotion(c0, c1, r0, r1, vx, vy, [&](int c, int r) {
+    Block* block = grid.At(c, r);
+    if (block == nullptr) return;
+    // Later cells see the box as earlier cells left it.
+    switch (block->Collide(box.left, box.top, box.right, box.bottom, vx, vy)) {
+      case kSideLeft:
+        EndAt(box.left, box.right, static_cast<float>(c), width);
+        horizontal = true;
+        break;
+      case kSideTop:
+        StartAt(box.bottom, box.top, static_cast<float>(r + 1), height);
+        vertical = true;
+        break;
+      case kSideRight:
+        StartAt(box.left, box.right, static_cast<float>(c + 1), width);
+        horizontal = true;
+        break;
+      case kSideBottom:
+        EndAt(box.bottom, box.top, static_cast<float>(r), height);
+        vertical = true;
+        head = true;
+        break;
+      default:
+        break;
     }
-  }
+  });
   if (player.form == kDarkForm && box.bottom < 0.0f) {
-    box.bottom = 0.0f;
-    box.top = height;
+    StartAt(box.bottom, box.top, 0.0f, height);
     result = 2;
   }
   if (head) {
@@ -233,13 +238,11 @@ void GameState::ResolveHeadHit(float& left, float& top, float& right, float& bot
   }
   const float f = cx - static_cast<float>(c);
   if (f > 0.5f && f <= 0.6f) {
-    right = static_cast<float>(Trunc(right));
-    left = right - width;
+    EndAt(left, right, static_cast<float>(Trunc(right)), width);
   } else if (f > 0.6f) {
     if (stops(c + 1)) bounce();
   } else if (grid.At(c - 1, r) == nullptr) {
-    left = static_cast<float>(Trunc(left) + 1);
-    right = left + width;
+    StartAt(left, right, static_cast<float>(Trunc(left) + 1), width);
   } else if (f < 0.4f && stops(c - 1)) {
     bounce();
   }
@@ -258,8 +261,7 @@ int GameState::HipDropProbe(float& left, float& top, float& right, float& bottom
     if (Block* block = grid.At(c, r)) {
       int hit = block->HipDropHit();
       if (hit == 2) {
-        bottom = static_cast<float>(r + 1);
-        top = bottom + height;
+        StartAt(bottom, top, static_cast<float>(r + 1), height);
         return 2;
       }
       gaveWay = hit == 1;
@@ -269,19 +271,16 @@ int GameState::HipDropProbe(float& left, float& top, float& right, float& bottom
     const int cR = Trunc(right);
     Block* leftBlock = cL == c - 1 ? grid.At(cL, r) : nullptr;
     if (leftBlock != nullptr && leftBlock->solidity != 0) {
-      left = static_cast<float>(cL + 1);
-      right = left + width;
+      StartAt(left, right, static_cast<float>(cL + 1), width);
     }
     Block* rightBlock = cR == c + 1 && cR != grid.width ? grid.At(cR, r) : nullptr;
     if (rightBlock != nullptr && rightBlock->solidity != 0) {
-      right = static_cast<float>(cR);
-      left = right - width;
+      EndAt(left, right, static_cast<float>(cR), width);
     }
     if (gaveWay) return 1;
   }
   if (r == 0 && player.form == kDarkForm) {
-    bottom = 1.0f;
-    top = height + 1.0f;
+    StartAt(bottom, top, 1.0f, height);
     return 2;
   }
   return 0;
@@ -334,31 +333,15 @@ std::uint32_t GameState::SweepBoxStrict(float& left, float& top, float& right, f
   const int r0 = std::max(Trunc(bottom), 0);
   const int r1 = std::min(LastCell(top), grid.height - 1);
   std::uint32_t bits = 0;
-  const int columnStep = vx > 0.0f ? 1 : -1;
-  const int rowStep = vy > 0.0f ? 1 : -1;
-  for (int c = columnStep > 0 ? c0 : c1; c0 <= c && c <= c1; c += columnStep) {
-    for (int r = rowStep > 0 ? r0 : r1; r0 <= r && r <= r1; r += rowStep) {
-      Block* block = grid.At(c, r);
-      if (block == nullptr) continue;
-      const std::uint32_t mask = block->SideMask(left, top, right, bottom, vx, vy);
-      bits |= mask;
-      if (vx > 0.0f && (mask & kBlockedRight) != 0) {
-        right = static_cast<float>(c1);
-        left = right - width;
-      }
-      if (vx <= 0.0f && (mask & kBlockedLeft) != 0) {
-        left = static_cast<float>(c0 + 1);
-        right = left + width;
-      }
-      if (vy > 0.0f && (mask & kBlockedAbove) != 0) {
-        top = static_cast<float>(r1);
-        bottom = top - height;
-      }
-      if (vy <= 0.0f && (mask & kBlockedBelow) != 0) {
-        bottom = static_cast<float>(r0 + 1);
-        top = bottom + height;
-      }
-    }
-  }
+  ForEachCellAlongMotion(c0, c1, r0, r1, vx, vy, [&](int c, int r) {
+    Block* block = grid.At(c, r);
+    if (block == nullptr) return;
+    const std::uint32_t mask = block->SideMask(left, top, right, bottom, vx, vy);
+    bits |= mask;
+    if (vx > 0.0f && (mask & kBlockedRight) != 0) EndAt(left, right, static_cast<float>(c1), width);
+    if (vx <= 0.0f && (mask & kBlockedLeft) != 0) StartAt(left, right, static_cast<float>(c0 + 1), width);
+    if (vy > 0.0f && (mask & kBlockedAbove) != 0) EndAt(bottom, top, static_cast<float>(r1), height);
+    if (vy <= 0.0f && (mask & kBlockedBelow) != 0) StartAt(bottom, top, static_cast<float>(r0 + 1), height);
+  });
   return bits;
 }
