@@ -6,7 +6,7 @@
 #include "engine/TextTokens.h"
 #include "stage/BlockFactory.h"
 #include "stage/BoltBlock.h"
-#include "stage/EngineStandIns.h"
+#include "engine/MusicManager.h"
 #include "stage/GameState.h"
 #include "stage/MapFile.h"
 

@@ -1,7 +1,7 @@
 #include "stage/BombTimer.h"
 
 #include "engine/GraphicsDevice.h"
-#include "stage/EngineStandIns.h"
+#include "engine/SoundManager.h"
 
 void BombTimer::Start() {
   counter = 599;

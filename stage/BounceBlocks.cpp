@@ -2,7 +2,7 @@
 
 #include "engine/TextureManager.h"
 #include "stage/BlockDebris.h"
-#include "stage/EngineStandIns.h"
+#include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
 BounceBlock::BounceBlock(const char* picture, std::uint8_t wrap) {

@@ -2,7 +2,7 @@
 
 #include "actors/PowerItems.h"
 #include "actors/WhiteKedama.h"
-#include "stage/EngineStandIns.h"
+#include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
 namespace {

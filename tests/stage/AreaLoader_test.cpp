@@ -3,9 +3,11 @@
 
 #include "engine/ArchiveTable.h"
 #include "engine/DatArchiveWriter.h"
+#include "engine/MusicManager.h"
 #include "stage/BoltBlock.h"
 #include "stage/BounceBlocks.h"
 #include "tests/stage/StageFixture.h"
+#include "tools/datagen/OggTune.h"
 #include "tools/maptool/StageText.h"
 #include "tools/maptool/StageWriter.h"
 
@@ -33,6 +35,7 @@ TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   WriteMap(stage, folder, "b.dat", std::string(kLegend) + "map b\nscene 200\nmusic 99\ngrid\nXY\n.S\nend\n");
   stage.folder.Write(folder + "\\c.dat", std::string("QDVM\x05\x00\x05\x00\x00\x00short", 15));
   stage.folder.Write(folder + "\\time.tim", "300;\r\n");
+  stage.folder.Write("Music\\qdvForest.ogg", EncodeOggTune(kOggTuneRate / 4, 1));
   GameState& state = *stage.state;
   state.deathFlag = 1;
   state.goalFlag = 1;
@@ -57,7 +60,7 @@ TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   EXPECT_EQ(a.background.step, 10);
   EXPECT_FALSE(a.background.camera);  // scrolls by itself
   EXPECT_EQ(a.musicPath, "Music\\qdvForest.ogg");
-  EXPECT_EQ(stage.music.preloaded, std::vector<std::string>{"Music\\qdvForest.ogg"});
+  EXPECT_NE(gMusicManager->CachedTrack("Music\\qdvForest.ogg"), nullptr);  // preloaded
   AreaMap& b = state.areas[1];
   EXPECT_EQ(b.background.createdKind, -1);
   EXPECT_EQ(b.background.camera.Get(), state.camera.Get());

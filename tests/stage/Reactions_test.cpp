@@ -2,8 +2,6 @@
 // bomb and bomb-timer blocks, bolts.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "actors/PowerItems.h"
 #include "actors/WhiteKedama.h"
 #include "stage/BlockDebris.h"
@@ -14,10 +12,6 @@
 #include "tests/stage/StageFixture.h"
 
 namespace {
-
-int Count(const std::vector<std::string>& played, const std::string& path) {
-  return static_cast<int>(std::count(played.begin(), played.end(), path));
-}
 
 // A box standing in the cell (column, row), falling.
 int CollideInCell(Block& block, int column, int row) {
@@ -46,7 +40,7 @@ TEST(Bricks, HeadHitBreaksOnceAndStaysSolidUntilRemoved) {
   Block* brick = stage.Place(1, 3, 4);
   EXPECT_TRUE(brick->HitFromBelow());
   EXPECT_EQ(stage.state->score, 10);
-  EXPECT_EQ(Count(stage.sounds.played, "Sound\\blockbreak.wav"), 1);
+  EXPECT_EQ(stage.Plays("Sound\\blockbreak.wav"), 1);
   EXPECT_EQ(stage.state->CurrentArea()->effects.UpdateCount(), 1u);
   EXPECT_TRUE(stage.DrawFrame().empty());  // invisible at once
 
@@ -54,7 +48,7 @@ TEST(Bricks, HeadHitBreaksOnceAndStaysSolidUntilRemoved) {
   EXPECT_EQ(brick->HipDropHit(), 1);    // and so does a hip drop, without a second break
   brick->FrontHit();
   EXPECT_EQ(stage.state->score, 10);
-  EXPECT_EQ(Count(stage.sounds.played, "Sound\\blockbreak.wav"), 1);
+  EXPECT_EQ(stage.Plays("Sound\\blockbreak.wav"), 1);
   EXPECT_EQ(stage.state->CurrentArea()->effects.UpdateCount(), 1u);
 }
 
@@ -144,7 +138,7 @@ TEST(PowerBlocks, EachKindPopsItsPrizeOnce) {
     // Spent: it bounces and pops, and gives nothing more until a reset.
     block->HitFromBelow();
     EXPECT_EQ(map.items.size() + map.actors.size(), prize.empty() ? 0u : 1u);
-    EXPECT_EQ(Count(stage.sounds.played, "Sound\\ItemPop.wav"), 2);
+    EXPECT_EQ(stage.Plays("Sound\\ItemPop.wav"), 2);
     block->Reset();
     stage.state->player.form = 3;
     block->HitFromBelow();
@@ -172,7 +166,7 @@ TEST(BombTimer, CountsDownSixHundredFrames) {
   EXPECT_EQ(timer.stopped, 1);
   timer.Start();
   EXPECT_EQ(timer.Seconds(), 9);
-  EXPECT_EQ(Count(stage.sounds.played, "Sound\\Bomb.wav"), 1);
+  EXPECT_EQ(stage.Plays("Sound\\Bomb.wav"), 1);
   for (int i = 0; i < 599; ++i) timer.Update();
   EXPECT_EQ(timer.counter, 0);
   EXPECT_EQ(timer.stopped, 0);
@@ -190,7 +184,7 @@ TEST(BombBlocks, ArmedBlockStartsTheTimerOnce) {
   for (int i = 0; i < 10; ++i) stage.state->bombTimer.Update();
   EXPECT_TRUE(hit->HitFromBelow());  // used: only the bounce
   EXPECT_EQ(stage.state->bombTimer.counter, 589);
-  EXPECT_EQ(Count(stage.sounds.played, "Sound\\Bomb.wav"), 1);
+  EXPECT_EQ(stage.Plays("Sound\\Bomb.wav"), 1);
 
   stage.state->bombTimer.stopped = 1;
   struck->FrontHit();  // a broom strike: no bounce

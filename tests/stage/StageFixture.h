@@ -5,8 +5,9 @@
 // (the top row first), for the collision routines; no engine needed.
 //
 // EngineStage: a temporary base folder holding a stand-in picture for every
-// image of stage/assets.txt, the headless engine, the recording sound and
-// music managers, and a GameState with an empty map of a given size.
+// image and a short WAVE file for every sound of stage/assets.txt, the
+// headless engine (whose sound card logs what plays), and a GameState with
+// an empty map of a given size.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "stage/EngineStandIns.h"
 #include "stage/GameState.h"
 #include "tests/engine/TempFolder.h"
 
@@ -71,11 +71,11 @@ class EngineStage {
   void UpdateTiles(int times = 1);
   // One drawn frame with the tiles: what the headless device recorded.
   const std::vector<DrawCall>& DrawFrame();
+  // How often a sound effect has been played.
+  int Plays(const std::string& path) const;
 
   TempFolder folder;
   std::unique_ptr<HeadlessEngine> engine;
-  SoundManager sounds;
-  MusicManager music;
   std::unique_ptr<GameState> state;
 };
 

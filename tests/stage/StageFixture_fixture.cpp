@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/Task.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "stage/BlockFactory.h"
+#include "tests/engine/WaveBytes.h"
 
 namespace {
 
@@ -82,7 +84,9 @@ EngineStage::EngineStage() {
   while (std::getline(table, line)) {
     std::istringstream words(line);
     std::string kind, path, size;
-    if (!(words >> kind >> path >> size) || kind != "image") continue;
+    if (!(words >> kind >> path)) continue;
+    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
+    if (kind != "image" || !(words >> size)) continue;
     const size_t x = size.find('x');
     folder.Write(path, PictureHead(std::stoi(size.substr(5, x - 5)), std::stoi(size.substr(x + 1))));
   }
@@ -121,4 +125,8 @@ void EngineStage::UpdateTiles(int times) {
 const std::vector<DrawCall>& EngineStage::DrawFrame() {
   engine->Draw();
   return engine->Device().Draws();
+}
+
+int EngineStage::Plays(const std::string& path) const {
+  return static_cast<int>(HeadlessAudioDevice::Current()->Log().Lines("play " + path + " ").size());
 }
