@@ -33,7 +33,7 @@ BreakableBlock::BreakableBlock(const char* picture) {
 }
 
 bool BreakableBlock::HitFromBelow() {
-  if (bumped != 0) return false;  // already broken: the head passes
+  if (IsBroken()) return false;  // the head passes a broken brick
   bumped = 1;
   breakFrames = 15;
   OnBreak();

@@ -69,6 +69,7 @@ TEST(Bricks, HipDropAndBroomStrikeBreakAtOnce) {
   Block* struck = stage.Place(1, 5, 4);
   EXPECT_EQ(dropped->HipDropHit(), 1);
   struck->FrontHit();
+  EXPECT_FALSE(dropped->HitFromBelow());  // broken already: no second break
   EXPECT_EQ(stage.state->score, 20);
   EXPECT_EQ(stage.state->CurrentArea()->effects.UpdateCount(), 2u);
   stage.UpdateTiles();
