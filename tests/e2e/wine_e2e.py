@@ -117,6 +117,17 @@ def send_keys(window, *keys):
         _xdotool("key", "--clearmodifiers", key)
 
 
+def hold_key(window, key):
+    """Gives window the keyboard focus and holds a key down until
+    release_key."""
+    _xdotool("windowfocus", "--sync", str(window))
+    _xdotool("keydown", key)
+
+
+def release_key(key):
+    _xdotool("keyup", key)
+
+
 # Win32 side: qdv_wintool.exe.
 
 def _wintool(*args):
