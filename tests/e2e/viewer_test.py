@@ -10,9 +10,9 @@ import shutil
 import sys
 import time
 
-from viewer_e2e import (E2EError, TITLE, WineProgram, click_rect, copy_program, grab_screen, keys, probe,
-                        probe_list, probe_rect, probe_tabs, save_screen, type_text, wait_until, wine_path, write_bmp,
-                        write_replay)
+from viewer_e2e import (TITLE, click_rect, copy_program, keys, probe, probe_list, probe_rect, probe_tabs, probe_text,
+                        type_text, wine_path, write_bmp, write_replay)
+from wine_e2e import E2EError, WineProgram, grab_screen, wait_until, write_png
 
 WORK = os.environ["QDV_E2E_WORK"]
 APP = os.path.join(WORK, "app")
@@ -73,7 +73,7 @@ def select_tab(name):
         if tab == name:
             if not selected:
                 click_rect(rect)
-            wait_until(lambda: any(s and t == name for s, _, t in probe_tabs()), "the tab %s" % name)
+            wait_until(lambda: any(s and t == name for s, _, t in probe_tabs()), what="the tab %s" % name)
             return
     raise E2EError("no tab %s in %r" % (name, probe_tabs()))
 
@@ -92,7 +92,7 @@ def select_row(first_cell):
     rows = probe_list()[1]
     index = [row[0] for row in rows].index(first_cell)
     click_rect(probe_rect("row", index))
-    wait_until(lambda: probe("selected").strip() == str(index), "row %s to be selected" % first_cell)
+    wait_until(lambda: probe("selected").strip() == str(index), what="row %s to be selected" % first_cell)
 
 
 def replay_rows():
@@ -122,7 +122,7 @@ def check_bitmap_tab():
                    folder + "\\old"]], "bitmap rows")
     # The picture shows in the image pane, from its top left corner.
     select_row("pic.bmp")
-    left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), "the image pane")
+    left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
     time.sleep(0.5)
     _, _, pixel = grab_screen()
     for x, y in ((5, 5), (40, 5), (5, 40), (40, 40), (31, 23), (32, 24)):
@@ -165,7 +165,7 @@ def html_bytes(titles, rows):
 
 
 def wait_dialog(title):
-    wait_until(lambda: title in (probe("dialogs") or "").splitlines(), "the dialog %s" % title)
+    wait_until(lambda: title in (probe("dialogs") or "").splitlines(), what="the dialog %s" % title)
 
 
 def export(menu_key, title, name):
@@ -175,7 +175,7 @@ def export(menu_key, title, name):
     wait_dialog(title)
     type_text(wine_path(path))
     keys("Return")
-    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, "the file %s" % name)
+    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, what="the file %s" % name)
     time.sleep(0.3)
     with open(path, "rb") as f:
         return f.read()
@@ -195,16 +195,16 @@ def check_rename_and_edit():
     wait_dialog("ファイル名変更")
     type_text("second.rpy")
     keys("Return")
-    wait_until(lambda: os.path.exists(os.path.join(DATA, "second.rpy")), "the renamed file")
+    wait_until(lambda: os.path.exists(os.path.join(DATA, "second.rpy")), what="the renamed file")
     expect(os.path.exists(os.path.join(DATA, "QDV_Replay0002.rpy")), False, "the old name is gone")
-    wait_until(lambda: "second.rpy" in [row[0] for row in probe_list()[1]], "the renamed row")
-    expect(probe("child", 1004).split(" ", 4)[4].strip(), "second.rpy", "the path box")
+    wait_until(lambda: "second.rpy" in [row[0] for row in probe_list()[1]], what="the renamed row")
+    expect(probe_text("child", 1004), "second.rpy", "the path box")
 
     click_rect(probe_rect("child", 1008))
     wait_dialog("コメント編集")
     type_text("nice run")
     click_rect(probe_rect("item", "コメント編集", 1))
-    wait_until(lambda: probe("child", 1001).split(" ", 4)[4].strip() == "nice run", "the comment in the info pane")
+    wait_until(lambda: probe_text("child", 1001) == "nice run", what="the comment in the info pane")
     expect([row for row in probe_list()[1] if row[0] == "second.rpy"][0][1], "けるぶら", "the edited replay's row")
 
 
@@ -212,10 +212,11 @@ def check_second_start():
     extra = os.path.join(WORK, "more", "extra.rpy")
     write_replay(extra, "CD", (2011, 5, 6), 77, 7, (3, 1, 2), 10)
     select_tab("デフォルト")
-    second = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(extra)], APP, "second.log")
+    second = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(extra)], APP, os.path.join(APP, "second.log"))
     expect(second.wait_exit(), 0, "the second start's exit code")
-    wait_until(lambda: any(s and t == "Quillendorbavant" for s, _, t in probe_tabs()), "the replay tab to be shown")
-    wait_until(lambda: "extra.rpy" in [row[0] for row in probe_list()[1]], "the handed-over replay")
+    wait_until(lambda: any(s and t == "Quillendorbavant" for s, _, t in probe_tabs()),
+               what="the replay tab to be shown")
+    wait_until(lambda: "extra.rpy" in [row[0] for row in probe_list()[1]], what="the handed-over replay")
 
 
 def check_settings_written(viewer):
@@ -236,9 +237,9 @@ def main():
         os.makedirs(folder)
     make_data()
     write_ini()
-    viewer = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(DATA)], APP, "viewer.log")
+    viewer = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(DATA)], APP, os.path.join(APP, "viewer.log"))
     try:
-        wait_until(lambda: (probe("title") or "").strip() == TITLE, "the viewer's window", timeout=60)
+        wait_until(lambda: (probe("title") or "").strip() == TITLE, 60, what="the viewer's window")
         expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "デフォルト"], "tabs")
         for step in (check_replay_tab, check_bitmap_tab, check_default_tab, check_exports, check_rename_and_edit,
                      check_second_start):
@@ -256,6 +257,6 @@ if __name__ == "__main__":
         main()
     except E2EError as error:
         print("FAILED:", error)
-        save_screen(os.path.join(WORK, "failure.png"))
+        write_png(grab_screen(), os.path.join(WORK, "failure.png"))
         print("screen at the failure:", os.path.join(WORK, "failure.png"))
         sys.exit(1)
