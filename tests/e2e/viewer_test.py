@@ -124,9 +124,9 @@ def check_bitmap_tab():
     select_row("pic.bmp")
     left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
     time.sleep(0.5)
-    _, _, pixel = grab_screen()
+    screen = grab_screen()
     for x, y in ((5, 5), (40, 5), (5, 40), (40, 40), (31, 23), (32, 24)):
-        expect(pixel(left + x, top + y), quadrant(x, y), "screen pixel %d,%d of the picture" % (x, y))
+        expect(screen.pixel(left + x, top + y), quadrant(x, y), "screen pixel %d,%d of the picture" % (x, y))
 
 
 def check_default_tab():

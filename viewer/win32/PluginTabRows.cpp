@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "viewer/StartSettings.h"
-#include "viewer/util/TextUtil.h"
 #include "viewer/util/win32/FileFacts.h"
 #include "viewer/util/win32/FolderScan.h"
 #include "viewer/util/win32/Process.h"
