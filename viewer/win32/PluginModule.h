@@ -3,6 +3,8 @@
 // each NULL when not bound. Every entry point is cleared when the library is
 // unloaded or refused, so a caller that checks for NULL never calls into a
 // library that is gone.
+#include <string>
+
 #include "plugins/shared/PluginExports.h"
 #include "viewer/win32/DllModule.h"
 
@@ -16,6 +18,9 @@ class PluginModule : public DllModule {
   // GetColumnInfo, IsSupported or GetFileInfoList, or of a revision above 2;
   // the image exports are bound from revision 2 on.
   bool Bind();
+  // One of the plug-in's info texts (length asked first), "" when it has
+  // none or the library is not bound.
+  std::string InfoText(int infoNo) const;
 
   GetPluginRevisionProc GetPluginRevision = nullptr;
   GetPluginInfoProc GetPluginInfo = nullptr;
