@@ -150,9 +150,7 @@ TEST_F(SettingsSheetTest, OkAtOnceAppliesOnlyTheFirstPage) {
   bool changed = false;
   {
     DialogScript script({Sheet([](HWND sheet) {
-      fprintf(stderr, "DBG act\n");
       HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-      fprintf(stderr, "DBG page %p\n", (void*)page);
       SetButtonChecked(GetDlgItem(page, IDC_GENERAL_TAB_MULTILINE), true);
       SetButtonChecked(GetDlgItem(page, IDC_GENERAL_READ_SUBDIR), false);
       DialogScript::Press(sheet, IDOK);
@@ -288,11 +286,12 @@ TEST_F(SettingsSheetTest, APluginsOwnSettingsAndHistoryActAtOnce) {
   EXPECT_TRUE(states[2]);
   EXPECT_FALSE(states[3]);
   EXPECT_STREQ(a.recentDirs[0], "");
-  // The plug-in said its settings changed: its rows were read again.
+  // The plug-in said its settings changed: its rows were read again (the
+  // first shown column of A is its column 2; 4 is the file's new size).
   ASSERT_EQ(a.list.ItemCount(), 1);
   RefBuffer cell;
   a.list.GetItemText(0, 0, cell);
-  EXPECT_STREQ(cell.Text(), "c0 4");
+  EXPECT_STREQ(cell.Text(), "c2 4");
 }
 
 TEST_F(SettingsSheetTest, TheUpdatePageStoresWhatItShows) {
