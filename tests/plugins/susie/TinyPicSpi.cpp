@@ -8,8 +8,8 @@
 //                    description "Tiny pictures (<pattern>)" is 3, 5, ...
 //   ACCEPT 1         0: IsSupported refuses everything
 //   CONFIG 0         the answer of ConfigurationDlg
-//   LOG              a file that gets one line per call, telling what the
-//                    call received
+//   LOG              a file that gets one line per call: the copy's file
+//                    name and what the call received
 //   HOSTILE          a case of malformed answers, see Hostile below
 // TinyPicLastBlocks gives the blocks of the last GetPictureInfo and
 // GetPicture, so that a test can tell whether the caller freed them.
@@ -24,6 +24,7 @@
 #include "plugins/picbridge/SusieApi.h"
 #include "tests/plugins/TinyPic.h"
 #include "tests/support/ModuleSettings.h"
+#include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 
 namespace {
@@ -43,7 +44,9 @@ void Log(const std::string& line) {
   HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_ALWAYS, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
-  std::string text = line + "\n";
+  char module[MAX_PATH] = {};
+  GetModuleFileNameA(gModule, module, sizeof module);
+  std::string text = std::string(PathFileName(module)) + ": " + line + "\n";
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   CloseHandle(file);
