@@ -7,10 +7,11 @@
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 
-const char kSusieRegistrySection[] = "picbridge.zpx";
 const char kSusieRegistryFile[] = "qorvix_zpx.ini";
 
 namespace {
+
+const char kSusieRegistrySection[] = "picbridge.zpx";
 
 std::string KeyName(std::size_t number) {
   char key[32];

@@ -22,8 +22,7 @@ struct SusieRegistryEntry {
   const char* Path() const { return path.Empty() ? "" : path.Text(); }
 };
 
-// Section and ini file name of the registry.
-extern const char kSusieRegistrySection[];
+// The registry's ini file, beside picbridge.zpx.
 extern const char kSusieRegistryFile[];
 
 class SusieRegistry {
