@@ -27,9 +27,11 @@ constexpr int kAutoWidth = -100;
 PluginResult SusieRegisterDialog::Run(HINSTANCE module, HWND parent) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
+  // The dialog ends with IDOK or IDCANCEL; a dialog that could not be made
+  // answers 0 or -1.
   INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_SUSIE_REGISTER), parent, Procedure,
                                    reinterpret_cast<LPARAM>(this));
-  return result == kOk ? kOk : kCancelled;
+  return result == IDOK ? kOk : kCancelled;
 }
 
 INT_PTR CALLBACK SusieRegisterDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,7 +54,7 @@ INT_PTR CALLBACK SusieRegisterDialog::Procedure(HWND dialog, UINT message, WPARA
       self->Drop(reinterpret_cast<HDROP>(wParam));
       return TRUE;
     case WM_CLOSE:
-      EndDialog(dialog, kCancelled);
+      EndDialog(dialog, IDCANCEL);
       return TRUE;
     default:
       return FALSE;
@@ -67,10 +69,10 @@ bool SusieRegisterDialog::OnCommand(int id) {
     case IDC_SUSIE_DELETE: Remove(); return true;
     case IDOK:
       Save();
-      EndDialog(dialog_, kOk);
+      EndDialog(dialog_, IDOK);
       return true;
     case IDCANCEL:
-      EndDialog(dialog_, kCancelled);
+      EndDialog(dialog_, IDCANCEL);
       return true;
     default:
       return false;
