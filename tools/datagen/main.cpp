@@ -29,6 +29,7 @@ const std::map<std::string, Maker>& Makers() {
       {"sound", MakeSound},
       {"music", MakeMusic},
       {"copy", MakeCopy},
+      {"map", MakeMap},
   };
   return makers;
 }
