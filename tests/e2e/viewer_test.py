@@ -129,38 +129,36 @@ def check_quadrants_shown(what):
         expect(screen.pixel(left + x, top + y), quadrant(x, y), "screen pixel %d,%d of %s" % (x, y, what))
 
 
-def check_replay_tab():
-    select_tab("Quillendorbavant")
+def expect_tab(name, titles, rows):
+    """The tab's columns, and its rows in the order of their first cells."""
+    select_tab(name)
     sort_by_first_column()
-    titles, rows = probe_list()
-    expect(titles, REPLAY_TITLES, "replay columns")
-    expect(rows, replay_rows(), "replay rows")
+    shown_titles, shown_rows = probe_list()
+    expect(shown_titles, titles, "columns of the tab " + name)
+    expect(shown_rows, rows, "rows of the tab " + name)
+
+
+def check_replay_tab():
+    expect_tab("Quillendorbavant", REPLAY_TITLES, replay_rows())
 
 
 def check_bitmap_tab():
-    select_tab("ビットマップ")
-    sort_by_first_column()
-    titles, rows = probe_list()
-    expect(titles, BITMAP_TITLES, "bitmap columns")
     folder = wine_path(DATA)
-    expect(rows, [["pic.bmp", "64", "48", "24", "9,270", write_time(os.path.join(DATA, "pic.bmp")), folder],
-                  ["tiny.bmp", "3", "2", "24", "78", write_time(os.path.join(DATA, "old", "tiny.bmp")),
-                   folder + "\\old"]], "bitmap rows")
+    expect_tab("ビットマップ", BITMAP_TITLES,
+               [["pic.bmp", "64", "48", "24", "9,270", write_time(os.path.join(DATA, "pic.bmp")), folder],
+                ["tiny.bmp", "3", "2", "24", "78", write_time(os.path.join(DATA, "old", "tiny.bmp")),
+                 folder + "\\old"]])
     select_row("pic.bmp")
     check_quadrants_shown("the BMP picture")
 
 
 def check_picture_tab():
-    select_tab("画像ファイル")
-    sort_by_first_column()
-    titles, rows = probe_list()
-    expect(titles, PICTURE_TITLES, "picture columns")
     folder = wine_path(DATA)
     quad = os.path.join(DATA, "quad.tpic")
     grey = os.path.join(DATA, "old", "grey.tpic")
-    expect(rows, [["grey.tpic", "16", "8", "8", "140", write_time(grey), "tpic.spi", "", folder + "\\old"],
-                  ["quad.tpic", "64", "48", "24", "9,236", write_time(quad), "tpic.spi", "四色の絵", folder]],
-           "picture rows")
+    expect_tab("画像ファイル", PICTURE_TITLES,
+               [["grey.tpic", "16", "8", "8", "140", write_time(grey), "tpic.spi", "", folder + "\\old"],
+                ["quad.tpic", "64", "48", "24", "9,236", write_time(quad), "tpic.spi", "四色の絵", folder]])
     # The embedded text in the text pane, the picture in the image pane.
     select_row("quad.tpic")
     wait_until(lambda: probe_text("child", 1001) == "四色の絵", what="the embedded text in its pane")

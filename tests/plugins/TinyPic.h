@@ -8,6 +8,10 @@
 
 constexpr std::size_t kTinyPicHeadSize = 12;
 
+// Prefix of the environment variables that set up each copy of the test
+// Susie plug-in (tests/support/ModuleSettings.h).
+constexpr char kTinyPicSettings[] = "QDV_SPI_";
+
 inline std::string MakeTinyPic(int width, int height, int depth, const std::string& text) {
   std::string file = "TPIC";
   auto put16 = [&](std::size_t value) {

@@ -3,10 +3,14 @@
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 
+std::string ModuleSettingName(const char* prefix, const std::string& fileName, const char* key) {
+  return prefix + ToUpperText(FileNameOf(fileName.c_str(), false).c_str()) + "_" + key;
+}
+
 std::string ModuleSetting(HMODULE module, const char* prefix, const char* key, const char* fallback) {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(module, path, sizeof path);
-  std::string variable = prefix + ToUpperText(FileNameOf(path, false).c_str()) + "_" + key;
+  std::string variable = ModuleSettingName(prefix, path, key);
   char value[1024];
   SetLastError(ERROR_SUCCESS);
   DWORD length = GetEnvironmentVariableA(variable.c_str(), value, sizeof value);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+// The variable of a setting of the library file fileName (a path or a name).
+std::string ModuleSettingName(const char* prefix, const std::string& fileName, const char* key);
 // A variable set to an empty text counts (an empty value, not the fallback).
 std::string ModuleSetting(HMODULE module, const char* prefix, const char* key, const char* fallback);
 // An empty or missing value gives the fallback.

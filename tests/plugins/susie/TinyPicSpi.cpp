@@ -36,7 +36,9 @@ HLOCAL gLastBits = nullptr;
 
 enum SusieError { kSusieOk = 0, kUnknownFormat = 2, kNoMemory = 4, kNotImplemented = -1 };
 
-std::string Setting(const char* key, const char* fallback) { return ModuleSetting(gModule, "QDV_SPI_", key, fallback); }
+std::string Setting(const char* key, const char* fallback) {
+  return ModuleSetting(gModule, kTinyPicSettings, key, fallback);
+}
 
 void Log(const std::string& line) {
   std::string path = Setting("LOG", "");
@@ -247,7 +249,7 @@ extern "C" int WINAPI GetFile(const void*, LONG_PTR, void*, unsigned, FARPROC, L
 
 extern "C" int WINAPI ConfigurationDlg(HWND, int function) {
   Log("ConfigurationDlg " + std::to_string(function));
-  return ModuleIntSetting(gModule, "QDV_SPI_", "CONFIG", 0);
+  return ModuleIntSetting(gModule, kTinyPicSettings, "CONFIG", 0);
 }
 
 extern "C" void WINAPI TinyPicLastBlocks(HLOCAL* text, HLOCAL* info, HLOCAL* bits) {

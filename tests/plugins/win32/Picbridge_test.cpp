@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "tests/plugins/TinyPic.h"
 #include "tests/plugins/win32/SusieStage.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/ZpxLibrary.h"
 
 namespace {
@@ -107,34 +107,21 @@ TEST_F(PicbridgeTest, PicturePaneGetsTheSusiePluginsBlocks) {
   EXPECT_EQ(info, nullptr);
 }
 
-// The registration dialog, driven from a second thread while ConfigDialog
-// runs it on the test's thread. Each step is checked after the dialog ends.
-class DialogDriver {
+// The controls of the registration dialog as a person sees and uses them;
+// the dialog runs on the test's thread, so each action is done on return.
+class RegisterDialog {
  public:
-  // Starts script(dialog) once the dialog shows (it is hidden until its
-  // controls are filled); the script ends it.
-  template <class Script>
-  explicit DialogDriver(Script script)
-      : thread_([this, script] {
-          for (int i = 0; i < 1000 && !dialog_; ++i) {
-            HWND found = FindWindowA("#32770", "Susieプラグインの登録");
-            if (found && IsWindowVisible(found)) {
-              dialog_ = found;
-            } else {
-              Sleep(10);
-            }
-          }
-          if (dialog_) script(*this);
-        }) {}
-  ~DialogDriver() { thread_.join(); }
+  static constexpr const char* kTitle = "Susieプラグインの登録";
 
-  bool Found() const { return dialog_ != nullptr; }
+  explicit RegisterDialog(HWND dialog) : dialog_(dialog) {}
+
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
-  bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
-  void Click(int id) const { SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id))); }
+  void Click(int id) const {
+    SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
+  }
   void Close() const { SendMessageA(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-  // Rows as "name|description|folder|checked".
+  // Rows as "name|description|folder|on" (or "off" when unchecked).
   Texts Rows() const {
     HWND list = Item(1005);
     Texts rows;
@@ -171,7 +158,7 @@ class DialogDriver {
   // The four row buttons (up, down, settings, delete) as "1" or "0".
   std::string Buttons() const {
     std::string states;
-    for (int id : {1007, 1008, 1013, 1014}) states += Enabled(id) ? "1" : "0";
+    for (int id : {1007, 1008, 1013, 1014}) states += IsWindowEnabled(Item(id)) ? "1" : "0";
     return states;
   }
   // Drops files as the shell does: a DROPFILES block with the paths.
@@ -195,9 +182,18 @@ class DialogDriver {
     SendMessageA(Item(1005), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
   }
 
-  HWND dialog_ = nullptr;
-  std::thread thread_;
+  HWND dialog_;
 };
+
+// Runs the plug-in's settings dialog with act doing what a person does in it;
+// answers ConfigDialog's result.
+template <class Act>
+int RunRegisterDialog(ZpxLibrary& plugin, Act act) {
+  DialogScript script({{RegisterDialog::kTitle, [&](HWND dialog) { act(RegisterDialog(dialog)); }}});
+  int result = plugin.configDialog(nullptr);
+  EXPECT_TRUE(script.Done()) << "the dialog did not show";
+  return result;
+}
 
 TEST_F(PicbridgeTest, DialogRegistersOrdersEnablesRemovesAndConfigures) {
   const std::string& folder = stage.Folder().Path();
@@ -212,46 +208,6 @@ TEST_F(PicbridgeTest, DialogRegistersOrdersEnablesRemovesAndConfigures) {
   std::string picture = stage.Folder().Write("p.tpic", MakeTinyPic(2, 2, 24, ""));
   ASSERT_EQ(Cells(plugin, picture.c_str(), 0).at(6), "a.spi");
 
-  struct Seen {
-    Texts opened, formatsA, formatsGone, removed, dropped, moved;
-    std::string noSelection, firstRow, goneRow, lastRow;
-    int selectedAfterRemove = -1;
-  } seen;
-  int result;
-  {
-    DialogDriver driver([&](DialogDriver& d) {
-      seen.opened = d.Rows();
-      seen.noSelection = d.Buttons() + (d.Formats().empty() ? "" : " and formats");
-      d.Select(0);
-      seen.firstRow = d.Buttons();
-      seen.formatsA = d.Formats();
-      d.Click(1013);
-      d.Select(1);
-      seen.goneRow = d.Buttons();
-      seen.formatsGone = d.Formats();
-      d.Select(0);
-      d.Click(1014);
-      d.Select(3);
-      d.Click(1014);
-      seen.removed = d.Rows();
-      seen.selectedAfterRemove = d.Selected();
-      d.Drop({folder + "\\C.SPI", b, archive, notes, stage.Folder().Write("x.spi", "no library"), a, a});
-      seen.dropped = d.Rows();
-      d.Select(3);
-      seen.lastRow = d.Buttons();
-      d.Click(1007);
-      d.Click(1007);
-      seen.moved = d.Rows();
-      d.SetChecked(1, false);
-      d.SetChecked(2, true);
-      d.SetChecked(3, false);
-      d.Click(IDOK);
-    });
-    result = plugin.configDialog(nullptr);
-    ASSERT_TRUE(driver.Found());
-  }
-  EXPECT_EQ(result, kOk);
-
   auto row = [&](const char* name, const char* description, bool on) {
     return std::string(name) + "|" + description + "|" + folder + "|" + (on ? "on" : "off");
   };
@@ -259,17 +215,39 @@ TEST_F(PicbridgeTest, DialogRegistersOrdersEnablesRemovesAndConfigures) {
   const std::string rowB = row("b.spi", "Reader B", false);
   const std::string rowC = row("c.spi", "Reader C", true);
   const std::string rowGone = row("gone.spi", "(読み込めません)", false);
-  EXPECT_EQ(seen.opened, (Texts{rowA, rowGone, rowB, rowC, rowC}));
-  EXPECT_EQ(seen.noSelection, "0000");
-  EXPECT_EQ(seen.firstRow, "0111");
-  EXPECT_EQ(seen.formatsA, (Texts{"Tiny pictures (*.tpic)", "Tiny pictures (*.tp2)"}));
-  EXPECT_EQ(seen.goneRow, "1101") << "no settings for a library that does not load";
-  EXPECT_TRUE(seen.formatsGone.empty());
-  EXPECT_EQ(seen.removed, (Texts{rowGone, rowB, rowC}));
-  EXPECT_EQ(seen.selectedAfterRemove, 2) << "the new last row";
-  EXPECT_EQ(seen.dropped, (Texts{rowGone, rowB, rowC, rowA})) << "a.spi once, the others refused";
-  EXPECT_EQ(seen.lastRow, "1011");
-  EXPECT_EQ(seen.moved, (Texts{rowGone, rowA, rowB, rowC}));
+  int result = RunRegisterDialog(plugin, [&](const RegisterDialog& d) {
+    EXPECT_EQ(d.Rows(), (Texts{rowA, rowGone, rowB, rowC, rowC}));
+    EXPECT_EQ(d.Buttons(), "0000") << "nothing selected";
+    EXPECT_TRUE(d.Formats().empty());
+    d.Select(0);
+    EXPECT_EQ(d.Buttons(), "0111");
+    EXPECT_EQ(d.Formats(), (Texts{"Tiny pictures (*.tpic)", "Tiny pictures (*.tp2)"}));
+    d.Click(1013);
+    d.Select(1);
+    EXPECT_EQ(d.Buttons(), "1101") << "no settings for a library that does not load";
+    EXPECT_TRUE(d.Formats().empty());
+
+    d.Select(0);
+    d.Click(1014);
+    d.Select(3);
+    d.Click(1014);
+    EXPECT_EQ(d.Rows(), (Texts{rowGone, rowB, rowC}));
+    EXPECT_EQ(d.Selected(), 2) << "the new last row";
+
+    d.Drop({folder + "\\C.SPI", b, archive, notes, stage.Folder().Write("x.spi", "no library"), a, a});
+    EXPECT_EQ(d.Rows(), (Texts{rowGone, rowB, rowC, rowA})) << "a.spi once, the others refused";
+
+    d.Select(3);
+    EXPECT_EQ(d.Buttons(), "1011");
+    d.Click(1007);
+    d.Click(1007);
+    EXPECT_EQ(d.Rows(), (Texts{rowGone, rowA, rowB, rowC}));
+    d.SetChecked(1, false);
+    d.SetChecked(2, true);
+    d.SetChecked(3, false);
+    d.Click(IDOK);
+  });
+  EXPECT_EQ(result, kOk);
   Texts log = stage.TakeLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "a.spi: ConfigurationDlg 1"), log.end());
 
@@ -284,28 +262,21 @@ TEST_F(PicbridgeTest, ClosingKeepsTheRegistryAndDisablingTheOnlyReaderDropsItsFi
   std::string ini = stage.IniText("close");
   std::string picture = stage.Folder().Write("p.tpic", MakeTinyPic(2, 2, 24, ""));
   std::string buttons;
-  int result;
-  {
-    DialogDriver driver([&](DialogDriver& d) {
-      d.Select(0);
-      buttons = d.Buttons();
-      d.SetChecked(0, false);
-      d.Close();
-    });
-    result = plugin.configDialog(nullptr);
-  }
+  int result = RunRegisterDialog(plugin, [&](const RegisterDialog& d) {
+    d.Select(0);
+    buttons = d.Buttons();
+    d.SetChecked(0, false);
+    d.Close();
+  });
   EXPECT_EQ(result, kCancelled);
   EXPECT_EQ(buttons, "0011") << "a single row moves neither way";
   EXPECT_EQ(stage.IniText("close"), ini);
   EXPECT_NE(plugin.isSupported(picture.c_str(), 0), 0);
 
-  {
-    DialogDriver driver([&](DialogDriver& d) {
-      d.SetChecked(0, false);
-      d.Click(IDOK);
-    });
-    result = plugin.configDialog(nullptr);
-  }
+  result = RunRegisterDialog(plugin, [](const RegisterDialog& d) {
+    d.SetChecked(0, false);
+    d.Click(IDOK);
+  });
   EXPECT_EQ(result, kOk);
   EXPECT_EQ(plugin.isSupported(picture.c_str(), 0), 0);
   EXPECT_EQ(plugin.getPluginInfo(2, nullptr, 0), 0);

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "viewer/util/TextUtil.h"
+#include "tests/plugins/TinyPic.h"
+#include "tests/support/ModuleSettings.h"
 
 SusieStage::~SusieStage() {
   for (const std::string& variable : variables_) SetEnvironmentVariableA(variable.c_str(), nullptr);
@@ -11,9 +12,8 @@ SusieStage::~SusieStage() {
 std::string SusieStage::AddSpi(const std::string& name, Settings settings) {
   std::string path = folder_ / name;
   CopyFileA(QDV_TPIC_SPI, path.c_str(), FALSE);
-  std::string prefix = "QDV_SPI_" + ToUpperText(name.substr(0, name.rfind('.')).c_str()) + "_";
   auto set = [&](const char* key, const std::string& value) {
-    variables_.push_back(prefix + key);
+    variables_.push_back(ModuleSettingName(kTinyPicSettings, name, key));
     SetEnvironmentVariableA(variables_.back().c_str(), value.c_str());
   };
   set("LOG", folder_ / "spi.log");
