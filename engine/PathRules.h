@@ -1,0 +1,30 @@
+#pragma once
+// How game paths are turned into archive keys and disk paths. Paths are
+// CP932 byte strings; '/' and '\' are interchangeable; relative paths resolve
+// against the program's folder (the base folder).
+#include <string>
+
+// The base folder, ending with a separator. It is taken from the running
+// program the first time it is needed, unless SetBaseDirectory came first.
+extern std::string gBaseDirectory;
+const std::string& BaseDirectory();
+// Fixes the base folder (tests use a temporary folder; an empty folder makes
+// relative paths resolve against the current folder).
+void SetBaseDirectory(const std::string& folder);
+
+// True for the first byte of a CP932 double-byte character.
+bool IsCp932LeadByte(unsigned char byte);
+
+// Every byte 'A' to 'Z' becomes 'a' to 'z' (trail bytes of double-byte
+// characters included, the same on both sides of every key comparison).
+void ToLowerAscii(std::string& path);
+// '/' becomes '\'; a path under the base folder loses the base folder.
+void ToArchiveKey(std::string& path);
+// '/' becomes '\'; a path without a drive letter gets the base folder in
+// front. The case of the path is kept, so double-byte names stay intact.
+void ToDiskPath(std::string& path);
+
+// The archive entry key of a game path: ToLowerAscii, then ToArchiveKey.
+std::string EntryKeyOf(std::string path);
+// The disk path of a game path: ToDiskPath.
+std::string DiskPathOf(std::string path);

@@ -1,1 +1,0 @@
-int qdvPlaceholder() { return 1; }
