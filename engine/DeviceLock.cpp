@@ -1,0 +1,3 @@
+#include "engine/DeviceLock.h"
+
+DeviceLock gDeviceLock;

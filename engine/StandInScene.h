@@ -1,0 +1,41 @@
+#pragma once
+// The first scene until the game's scene switch takes its place: textured
+// quads from "Img.dat" in every colour and blend mode, the three texture
+// addressings, a turning card with depth and a waving grid, so that the
+// screen shows that drawing works.
+//
+// Layout, in view units: a 3 x 3 board at the top left, one row per colour
+// mode (0 at the top) and one column per blend mode (0 at the left); each
+// cell is an opaque red square whose right half is covered by a half
+// transparent green picture drawn in that cell's modes.
+#include "engine/Drawable.h"
+#include "engine/SpriteGrid.h"
+#include "engine/Task.h"
+
+class StandInScene : public Task {
+public:
+  static constexpr int kCellSize = 80;
+  static constexpr int kCellPitch = 100;
+  static constexpr int kBoardLeft = 40;
+  static constexpr int kBoardTop = 440;
+
+  StandInScene();
+
+  void Update() override;
+  void Draw() override;
+
+private:
+  void DrawBoard();
+  void DrawAddressing();
+  void DrawMotion();
+
+  bool loaded_ = false;
+  int frame_ = 0;
+  Drawable backdrop_;
+  Drawable base_;
+  Drawable glow_;
+  Drawable card_;
+  Drawable addressing_[3];
+  Drawable waveTexture_{true};
+  SpriteGrid wave_{21, 6};
+};

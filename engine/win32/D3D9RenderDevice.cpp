@@ -1,0 +1,256 @@
+// The product's device: Direct3D 9 with the D3DX9 texture and surface
+// functions. Every resource is in the managed pool, so a reset needs no
+// reloading.
+#include <windows.h>
+
+#include <d3d9.h>
+#include <d3dx9.h>
+
+#include <cstring>
+
+#include "engine/ComPtr.h"
+#include "engine/RenderDevice.h"
+
+// The portable state numbers are Direct3D's own.
+static_assert(rs::kZEnable == D3DRS_ZENABLE && rs::kAlphaTestEnable == D3DRS_ALPHATESTENABLE &&
+              rs::kSrcBlend == D3DRS_SRCBLEND && rs::kDestBlend == D3DRS_DESTBLEND &&
+              rs::kCullMode == D3DRS_CULLMODE && rs::kDitherEnable == D3DRS_DITHERENABLE &&
+              rs::kAlphaBlendEnable == D3DRS_ALPHABLENDENABLE && rs::kLighting == D3DRS_LIGHTING &&
+              rs::kCullNone == D3DCULL_NONE && rs::kBlendOne == D3DBLEND_ONE &&
+              rs::kBlendSrcAlpha == D3DBLEND_SRCALPHA && rs::kBlendInvSrcAlpha == D3DBLEND_INVSRCALPHA);
+static_assert(tss::kColorOp == D3DTSS_COLOROP && tss::kColorArg1 == D3DTSS_COLORARG1 &&
+              tss::kColorArg2 == D3DTSS_COLORARG2 && tss::kAlphaOp == D3DTSS_ALPHAOP &&
+              tss::kArgDiffuse == D3DTA_DIFFUSE && tss::kArgTexture == D3DTA_TEXTURE &&
+              tss::kOpSelectArg1 == D3DTOP_SELECTARG1 && tss::kOpModulate == D3DTOP_MODULATE &&
+              tss::kOpAdd == D3DTOP_ADD);
+static_assert(samp::kAddressU == D3DSAMP_ADDRESSU && samp::kAddressV == D3DSAMP_ADDRESSV &&
+              samp::kBorderColor == D3DSAMP_BORDERCOLOR && samp::kWrap == D3DTADDRESS_WRAP &&
+              samp::kMirror == D3DTADDRESS_MIRROR && samp::kBorder == D3DTADDRESS_BORDER);
+static_assert(kVertexFormat == (D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1));
+static_assert(static_cast<D3DFORMAT>(PixelFormat::kA8R8G8B8) == D3DFMT_A8R8G8B8 &&
+              static_cast<D3DFORMAT>(PixelFormat::kX8R8G8B8) == D3DFMT_X8R8G8B8 &&
+              static_cast<D3DFORMAT>(PixelFormat::kR5G6B5) == D3DFMT_R5G6B5 &&
+              static_cast<D3DFORMAT>(PixelFormat::kX1R5G5B5) == D3DFMT_X1R5G5B5 &&
+              static_cast<D3DFORMAT>(PixelFormat::kA1R5G5B5) == D3DFMT_A1R5G5B5);
+
+namespace {
+
+constexpr UINT kSdkVersion = 31;
+
+class D3D9Texture : public DeviceTexture {
+public:
+  ComPtr<IDirect3DTexture9> texture;
+};
+
+class D3D9VertexBuffer : public VertexBuffer {
+public:
+  bool Fill(const Vertex* vertices, std::uint32_t count) override {
+    void* target = nullptr;
+    UINT bytes = static_cast<UINT>(sizeof(Vertex) * count);
+    if (count > capacity || FAILED(buffer->Lock(0, bytes, &target, 0)))
+      return false;
+    std::memcpy(target, vertices, bytes);
+    buffer->Unlock();
+    return true;
+  }
+
+  ComPtr<IDirect3DVertexBuffer9> buffer;
+  std::uint32_t capacity = 0;
+};
+
+class D3D9IndexBuffer : public IndexBuffer {
+public:
+  bool Fill(const std::uint16_t* indices, std::uint32_t count) override {
+    void* target = nullptr;
+    UINT bytes = static_cast<UINT>(sizeof(std::uint16_t) * count);
+    if (count > capacity || FAILED(buffer->Lock(0, bytes, &target, 0)))
+      return false;
+    std::memcpy(target, indices, bytes);
+    buffer->Unlock();
+    return true;
+  }
+
+  ComPtr<IDirect3DIndexBuffer9> buffer;
+  std::uint32_t capacity = 0;
+};
+
+IDirect3DTexture9* NativeTexture(const DeviceTexture* texture) {
+  return texture != nullptr ? static_cast<const D3D9Texture*>(texture)->texture.Get() : nullptr;
+}
+
+class D3D9RenderDevice : public RenderDevice {
+public:
+  bool Create(const DeviceSetup& setup);
+
+  void SetRenderState(std::uint32_t state, std::uint32_t value) override {
+    device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+  }
+  void SetTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value) override {
+    device_->SetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(type), value);
+  }
+  void SetSamplerState(std::uint32_t sampler, std::uint32_t type, std::uint32_t value) override {
+    device_->SetSamplerState(sampler, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+  }
+
+  std::unique_ptr<VertexBuffer> CreateVertexBuffer(std::uint32_t vertexCount) override;
+  std::unique_ptr<IndexBuffer> CreateIndexBuffer(std::uint32_t indexCount) override;
+  std::unique_ptr<DeviceTexture> CreateTextureFromFile(const void* bytes, std::uint32_t size, PixelFormat format,
+                                                       const std::string& label) override;
+
+  void SetTexture(const DeviceTexture* texture) override { device_->SetTexture(0, NativeTexture(texture)); }
+  bool DrawQuad(const VertexBuffer& quad) override;
+  bool DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices, std::uint32_t vertexCount,
+                std::uint32_t triangleCount) override;
+
+  bool Clear(std::uint32_t colour, float depth) override {
+    return SUCCEEDED(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, colour, depth, 0));
+  }
+  bool BeginScene() override { return SUCCEEDED(device_->BeginScene()); }
+  void EndScene() override { device_->EndScene(); }
+  bool Present() override { return SUCCEEDED(device_->Present(nullptr, nullptr, nullptr, nullptr)); }
+  DeviceState TestCooperativeLevel() override;
+  bool Reset() override;
+
+  bool CopyBackBuffer(SurfaceCopy& copy) override;
+  bool SaveBackBufferBmp(const std::string& path) override;
+
+private:
+  ComPtr<IDirect3D9> d3d_;  // released after the device
+  ComPtr<IDirect3DDevice9> device_;
+  D3DPRESENT_PARAMETERS presentParameters_ = {};
+};
+
+bool D3D9RenderDevice::Create(const DeviceSetup& setup) {
+  *d3d_.Out() = Direct3DCreate9(kSdkVersion);
+  D3DDISPLAYMODE mode;
+  if (d3d_.Get() == nullptr || FAILED(d3d_->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
+    return false;
+
+  D3DPRESENT_PARAMETERS& p = presentParameters_;
+  p = D3DPRESENT_PARAMETERS{};
+  p.BackBufferCount = 1;
+  // A copying present leaves the back buffer as shown, so screenshots and
+  // screen captures taken between frames get the frame last shown (after a
+  // flip its contents would be undefined).
+  p.SwapEffect = D3DSWAPEFFECT_COPY;
+  p.EnableAutoDepthStencil = TRUE;
+  p.AutoDepthStencilFormat = D3DFMT_D16;
+  p.BackBufferFormat = setup.displayFormat ? mode.Format : D3DFMT_R5G6B5;
+  p.Windowed = setup.fullScreen ? FALSE : TRUE;
+  if (setup.fullScreen) {
+    p.BackBufferWidth = static_cast<UINT>(setup.width);
+    p.BackBufferHeight = static_cast<UINT>(setup.height);
+  }
+
+  HWND window = static_cast<HWND>(setup.window);
+  const struct {
+    D3DDEVTYPE type;
+    DWORD vertexProcessing;
+  } kAttempts[] = {{D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING},
+                   {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
+                   {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING}};
+  for (const auto& attempt : kAttempts) {
+    D3DPRESENT_PARAMETERS parameters = presentParameters_;
+    if (SUCCEEDED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, attempt.type, window, attempt.vertexProcessing,
+                                     &parameters, device_.Out()))) {
+      presentParameters_ = parameters;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::unique_ptr<VertexBuffer> D3D9RenderDevice::CreateVertexBuffer(std::uint32_t vertexCount) {
+  auto made = std::make_unique<D3D9VertexBuffer>();
+  if (FAILED(device_->CreateVertexBuffer(static_cast<UINT>(sizeof(Vertex) * vertexCount), D3DUSAGE_WRITEONLY,
+                                         kVertexFormat, D3DPOOL_MANAGED, made->buffer.Out(), nullptr)))
+    return nullptr;
+  made->capacity = vertexCount;
+  return made;
+}
+
+std::unique_ptr<IndexBuffer> D3D9RenderDevice::CreateIndexBuffer(std::uint32_t indexCount) {
+  auto made = std::make_unique<D3D9IndexBuffer>();
+  if (FAILED(device_->CreateIndexBuffer(static_cast<UINT>(sizeof(std::uint16_t) * indexCount), D3DUSAGE_WRITEONLY,
+                                        D3DFMT_INDEX16, D3DPOOL_MANAGED, made->buffer.Out(), nullptr)))
+    return nullptr;
+  made->capacity = indexCount;
+  return made;
+}
+
+std::unique_ptr<DeviceTexture> D3D9RenderDevice::CreateTextureFromFile(const void* bytes, std::uint32_t size,
+                                                                       PixelFormat format, const std::string&) {
+  auto made = std::make_unique<D3D9Texture>();
+  if (bytes == nullptr ||
+      FAILED(D3DXCreateTextureFromFileInMemoryEx(device_.Get(), bytes, size, D3DX_DEFAULT_NONPOW2,
+                                                 D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT, 0,
+                                                 static_cast<D3DFORMAT>(format), D3DPOOL_MANAGED, D3DX_DEFAULT,
+                                                 D3DX_DEFAULT, 0, nullptr, nullptr, made->texture.Out())))
+    return nullptr;
+  return made;
+}
+
+bool D3D9RenderDevice::DrawQuad(const VertexBuffer& quad) {
+  device_->SetStreamSource(0, static_cast<const D3D9VertexBuffer&>(quad).buffer.Get(), 0, sizeof(Vertex));
+  device_->SetFVF(kVertexFormat);
+  return SUCCEEDED(device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2));
+}
+
+bool D3D9RenderDevice::DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices, std::uint32_t vertexCount,
+                                std::uint32_t triangleCount) {
+  device_->SetStreamSource(0, static_cast<const D3D9VertexBuffer&>(vertices).buffer.Get(), 0, sizeof(Vertex));
+  device_->SetIndices(static_cast<const D3D9IndexBuffer&>(indices).buffer.Get());
+  device_->SetFVF(kVertexFormat);
+  return SUCCEEDED(device_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, vertexCount, 0, triangleCount));
+}
+
+DeviceState D3D9RenderDevice::TestCooperativeLevel() {
+  HRESULT level = device_->TestCooperativeLevel();
+  if (SUCCEEDED(level))
+    return DeviceState::kReady;
+  return level == D3DERR_DEVICENOTRESET ? DeviceState::kNeedsReset : DeviceState::kLost;
+}
+
+bool D3D9RenderDevice::Reset() {
+  D3DPRESENT_PARAMETERS parameters = presentParameters_;
+  return SUCCEEDED(device_->Reset(&parameters));
+}
+
+bool D3D9RenderDevice::CopyBackBuffer(SurfaceCopy& copy) {
+  ComPtr<IDirect3DSurface9> backBuffer;
+  ComPtr<IDirect3DSurface9> systemCopy;
+  D3DSURFACE_DESC description;
+  if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, backBuffer.Out())) ||
+      FAILED(backBuffer->GetDesc(&description)) ||
+      FAILED(device_->CreateOffscreenPlainSurface(description.Width, description.Height, description.Format,
+                                                  D3DPOOL_SYSTEMMEM, systemCopy.Out(), nullptr)) ||
+      FAILED(device_->GetRenderTargetData(backBuffer.Get(), systemCopy.Get())))
+    return false;
+  D3DLOCKED_RECT locked;
+  if (FAILED(systemCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
+    return false;
+  // The surface's own size and pitch, whatever the back buffer was asked to be.
+  copy.width = static_cast<int>(description.Width);
+  copy.height = static_cast<int>(description.Height);
+  copy.pitch = locked.Pitch;
+  copy.format = static_cast<PixelFormat>(description.Format);
+  const auto* bits = static_cast<const std::uint8_t*>(locked.pBits);
+  copy.bits.assign(bits, bits + static_cast<std::size_t>(locked.Pitch) * description.Height);
+  systemCopy->UnlockRect();
+  return true;
+}
+
+bool D3D9RenderDevice::SaveBackBufferBmp(const std::string& path) {
+  ComPtr<IDirect3DSurface9> backBuffer;
+  return SUCCEEDED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, backBuffer.Out())) &&
+         SUCCEEDED(D3DXSaveSurfaceToFileA(path.c_str(), D3DXIFF_BMP, backBuffer.Get(), nullptr, nullptr));
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> CreateRenderDevice(const DeviceSetup& setup) {
+  auto device = std::make_unique<D3D9RenderDevice>();
+  if (!device->Create(setup))
+    return nullptr;
+  return device;
+}
