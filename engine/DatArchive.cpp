@@ -6,10 +6,6 @@
 #include "engine/MersenneTwister.h"
 #include "engine/Sha512.h"
 
-std::uint32_t ReadLe32(const std::uint8_t* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
 bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
                      std::vector<DatRecord>& records) {
   std::size_t at = 0;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/LittleEndian.h"
+
 constexpr std::uint32_t kDatDigestLength = 128;
 constexpr std::uint32_t kDatMinHeaderSize = 4 + kDatDigestLength;
 constexpr std::size_t kDatRecordTail = 17;  // the fields after an entry's path
@@ -51,6 +53,3 @@ bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, 
 // inflates it into plain (which must hold plainSize bytes). False when the
 // stream does not give exactly plainSize bytes.
 bool DecodeDatBody(const DatArchiveEntry& entry, std::uint8_t* stored, std::uint8_t* plain);
-
-// Little-endian u32 at bytes.
-std::uint32_t ReadLe32(const std::uint8_t* bytes);

@@ -6,13 +6,6 @@
 #include "engine/MersenneTwister.h"
 #include "engine/Sha512.h"
 
-namespace {
-void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-}  // namespace
-
 std::uint32_t DatSeedForKey(const std::string& key) {
   Sha512 sha;
   sha.Update(key.data(), key.size());

@@ -46,5 +46,6 @@ struct HostFolderEntry {
 // where the host has them. False when the folder cannot be searched.
 bool ListHostFolder(const std::string& folder, std::vector<HostFolderEntry>& entries);
 
-// The running program's full path (empty when the host cannot tell).
-std::string HostExecutablePath();
+// The running program's folder, ending with a separator (empty when the host
+// cannot tell).
+std::string HostExecutableDirectory();

@@ -12,26 +12,11 @@ void ToBackslashes(std::string& path) {
     if (c == '/')
       c = '\\';
 }
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 }  // namespace
 
-bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
 const std::string& BaseDirectory() {
-  if (!gBaseDirectorySet) {
-    // The program's full path cut after its last separator; the scan steps
-    // over double-byte characters, whose trail byte may be 0x5C ('\').
-    std::string path = HostExecutablePath();
-    std::size_t cut = 0;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      if (IsCp932LeadByte(static_cast<unsigned char>(path[i])))
-        ++i;
-      else if (IsSeparator(path[i]))
-        cut = i + 1;
-    }
-    SetBaseDirectory(path.substr(0, cut));
-  }
+  if (!gBaseDirectorySet && gBaseDirectory.empty())
+    SetBaseDirectory(HostExecutableDirectory());
   return gBaseDirectory;
 }
 

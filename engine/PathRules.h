@@ -4,16 +4,14 @@
 // against the program's folder (the base folder).
 #include <string>
 
-// The base folder, ending with a separator. It is taken from the running
-// program the first time it is needed, unless SetBaseDirectory came first.
+// The base folder, ending with a separator. The first time it is needed and
+// found empty it is taken from the running program, unless SetBaseDirectory
+// came first.
 extern std::string gBaseDirectory;
 const std::string& BaseDirectory();
 // Fixes the base folder (tests use a temporary folder; an empty folder makes
-// relative paths resolve against the current folder).
+// relative paths resolve against the current folder, as a plug-in wants).
 void SetBaseDirectory(const std::string& folder);
-
-// True for the first byte of a CP932 double-byte character.
-bool IsCp932LeadByte(unsigned char byte);
 
 // Every byte 'A' to 'Z' becomes 'a' to 'z' (trail bytes of double-byte
 // characters included, the same on both sides of every key comparison).

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/DatArchive.h"
 #include "engine/Deflate.h"
+#include "engine/LittleEndian.h"
 #include "engine/MersenneTwister.h"
 #include "engine/Sha512.h"
 
 namespace {
 const char kMagic[4] = {'Q', 'D', 'V', '_'};
-
-void PutLe32(std::uint8_t* out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 }  // namespace
 
 bool ReadQdvHeader(const std::uint8_t* bytes, std::size_t count, QdvHeader& header) {

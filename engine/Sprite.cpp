@@ -29,6 +29,13 @@ void TurnPairs(float (&a)[Sprite::kCorners], float (&b)[Sprite::kCorners], int a
 
 }  // namespace
 
+void InitPerspective(float backBufferWidth, float backBufferHeight) {
+  if (gPerspectiveFocus == 0.0f) {
+    gPerspectiveFocus = 800.0f;
+    gScreenCentre = {backBufferWidth * 0.5f, backBufferHeight * 0.5f};
+  }
+}
+
 ViewProjection::ViewProjection(const ViewRect& view, float backBufferWidth, float backBufferHeight)
     : left_(static_cast<float>(view.left)),
       top_(static_cast<float>(view.top)),
@@ -66,10 +73,7 @@ Sprite::Sprite()
       view(&gGraphicsDevice->View()),
       backBufferWidth(gGraphicsDevice->BackBufferWidth()),
       backBufferHeight(gGraphicsDevice->BackBufferHeight()) {
-  if (gPerspectiveFocus == 0.0f) {
-    gPerspectiveFocus = 800.0f;
-    gScreenCentre = {backBufferWidth * 0.5f, backBufferHeight * 0.5f};
-  }
+  InitPerspective(backBufferWidth, backBufferHeight);
 }
 
 Sprite::Sprite(float left, float top, float right, float bottom) : Sprite() { SetRect(left, top, right, bottom); }

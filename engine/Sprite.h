@@ -24,9 +24,11 @@ struct ScreenPoint {
   float y;
 };
 
-// Set by the first Sprite made (800 and the back buffer's centre), then fixed.
+// Set by the first Sprite or SpriteGrid made (800 and the back buffer's
+// centre), then fixed.
 extern float gPerspectiveFocus;
 extern ScreenPoint gScreenCentre;
+void InitPerspective(float backBufferWidth, float backBufferHeight);
 // Installed by its owner while it is active; null normally.
 extern ScreenWarp* gScreenWarp;
 

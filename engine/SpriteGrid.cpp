@@ -27,6 +27,7 @@ SpriteGrid::SpriteGrid(int cols, int rows, bool defaultTexCoords)
       view(&gGraphicsDevice->View()),
       backBufferWidth(gGraphicsDevice->BackBufferWidth()),
       backBufferHeight(gGraphicsDevice->BackBufferHeight()) {
+  InitPerspective(backBufferWidth, backBufferHeight);
   std::vector<std::uint16_t> indices = GridIndices(cols, rows);
   if (gGraphicsDevice->HasDevice()) {
     DeviceLockScope lock(gDeviceLock);

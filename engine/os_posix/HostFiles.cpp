@@ -155,10 +155,11 @@ bool ListHostFolder(const std::string& folder, std::vector<HostFolderEntry>& ent
   return true;
 }
 
-std::string HostExecutablePath() {
+std::string HostExecutableDirectory() {
   char path[4096];
   ssize_t length = readlink("/proc/self/exe", path, sizeof(path));
   if (length <= 0 || static_cast<std::size_t>(length) >= sizeof(path))
     return std::string();
-  return std::string(path, static_cast<std::size_t>(length));
+  std::string full(path, static_cast<std::size_t>(length));
+  return full.substr(0, full.rfind('/') + 1);
 }

@@ -83,10 +83,19 @@ bool ListHostFolder(const std::string& folder, std::vector<HostFolderEntry>& ent
   return true;
 }
 
-std::string HostExecutablePath() {
+std::string HostExecutableDirectory() {
   char path[4096];
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
   if (length == 0 || length >= sizeof(path))
     return std::string();
-  return std::string(path, length);
+  // Cut after the last backslash, stepping over double-byte characters,
+  // whose trail byte may be 0x5C as well.
+  DWORD cut = 0;
+  for (DWORD i = 0; i < length; ++i) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(path[i])))
+      ++i;
+    else if (path[i] == '\\')
+      cut = i + 1;
+  }
+  return std::string(path, cut);
 }

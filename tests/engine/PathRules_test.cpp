@@ -50,15 +50,4 @@ TEST_F(PathRules, DiskPathsKeepTheirCaseAndGainTheBaseFolder) {
     EXPECT_EQ(DiskPathOf(c.path), c.disk) << c.path;
 }
 
-TEST(Cp932, LeadBytes) {
-  EXPECT_TRUE(IsCp932LeadByte(0x81));
-  EXPECT_TRUE(IsCp932LeadByte(0x9F));
-  EXPECT_TRUE(IsCp932LeadByte(0xE0));
-  EXPECT_TRUE(IsCp932LeadByte(0xFC));
-  EXPECT_FALSE(IsCp932LeadByte(0xA0));  // half-width katakana are single bytes
-  EXPECT_FALSE(IsCp932LeadByte('A'));
-  EXPECT_FALSE(IsCp932LeadByte(0x80));
-  EXPECT_FALSE(IsCp932LeadByte(0xFD));
-}
-
 }  // namespace
