@@ -37,11 +37,30 @@ function(qdv_plugin target def)
   target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup -Wl,--kill-at)
 endfunction()
 
+# Runs the plug-in conformance harness (tests/plugins/conformance) against a
+# plug-in library: the contract every .zpx keeps, with its own revision,
+# column count, head size and number of info texts, and sample files (in
+# tests/plugins/samples) it must accept or refuse. One line per plug-in.
+function(qdv_zpx_conformance target)
+  cmake_parse_arguments(ARG "" "REVISION;COLUMNS;HEAD;INFOS" "ACCEPT;REFUSE" ${ARGN})
+  set(samples ${CMAKE_SOURCE_DIR}/tests/plugins/samples)
+  set(args --revision=${ARG_REVISION} --columns=${ARG_COLUMNS} --head=${ARG_HEAD} --infos=${ARG_INFOS})
+  foreach(file IN LISTS ARG_ACCEPT)
+    list(APPEND args --accept=${samples}/${file})
+  endforeach()
+  foreach(file IN LISTS ARG_REFUSE)
+    list(APPEND args --refuse=${samples}/${file})
+  endforeach()
+  add_test(NAME zpx_conformance_${target} COMMAND zpx_conformance $<TARGET_FILE:${target}> ${args})
+  set_tests_properties(zpx_conformance_${target} PROPERTIES TIMEOUT 300 LABELS "unit;conformance")
+endfunction()
+
 # A GoogleTest program made of every *_test.cpp of a folder, run as one test
 # (natively, or under wine64 for the Windows build).
 function(qdv_test name dir)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*_fixture.cpp)
+  # A folder whose tests have not landed yet must not break the configure.
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,34 @@
+#include "plugins/replay/ReplayCommentTrailer.h"
+
+#include <cstring>
+
+#include "engine/DatArchive.h"
+#include "engine/QdvContainer.h"
+
+std::string ReadCommentTrailer(std::uint64_t fileSize, const ReadFileAt& readAt) {
+  std::uint8_t bytes[kQdvHeaderSize];
+  QdvHeader header;
+  if (readAt(0, bytes, sizeof(bytes)) != sizeof(bytes) || !ReadQdvHeader(bytes, sizeof(bytes), header))
+    return std::string();
+  // 64-bit sums: neither the stored length nor N can wrap past the file.
+  const std::uint64_t trailer = kQdvHeaderSize + static_cast<std::uint64_t>(header.storedLength);
+  std::uint8_t length[4];
+  if (trailer + sizeof(length) > fileSize || readAt(trailer, length, sizeof(length)) != sizeof(length))
+    return std::string();
+  const std::uint64_t remaining = fileSize - trailer - sizeof(length);
+  const std::uint64_t count = ReadLe32(length) < remaining ? ReadLe32(length) : remaining;
+  if (count > kMaxReplayCommentLength)
+    return std::string();
+  std::string text(static_cast<std::size_t>(count), '\0');
+  text.resize(readAt(trailer + sizeof(length), &text[0], text.size()));
+  return text.substr(0, text.find('\0'));
+}
+
+std::vector<std::uint8_t> EncodeCommentTrailer(const std::string& comment) {
+  const auto length = static_cast<std::uint32_t>(comment.size());
+  std::vector<std::uint8_t> trailer(4 + comment.size());
+  for (int i = 0; i < 4; ++i)
+    trailer[i] = static_cast<std::uint8_t>(length >> (8 * i));
+  std::memcpy(trailer.data() + 4, comment.data(), comment.size());
+  return trailer;
+}

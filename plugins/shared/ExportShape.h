@@ -1,0 +1,24 @@
+#pragma once
+// The one shape of the skeleton's file exports: test acceptance, bring a
+// named file into memory, run the worker on memory, release the memory.
+#include "plugins/shared/ExportLayer.h"
+#include "viewer/util/RefBuffer.h"
+#include "viewer/util/win32/FileFacts.h"
+
+// IsSupported for p not NULL: the accept worker on the bytes given, or on
+// the first head-size bytes of the named file.
+int AcceptFile(const void* p, DWORD n);
+
+// work is (bytes, size, name) -> PluginResult.
+template <class Work>
+int RunOnFile(const void* p, DWORD n, Work work) noexcept {
+  return GuardExport(kNoMemory, kReadError, [&]() -> int {
+    // A member of size 0 may come as (NULL, 0): NULL is never a path.
+    if (!p || !AcceptFile(p, n)) return kNotSupported;
+    if (n != 0) return work(static_cast<const std::uint8_t*>(p), n, "");
+    const char* path = static_cast<const char*>(p);
+    RefBuffer file;
+    if (!ReadFileToRefBuffer(path, file, 0, true)) return kReadError;
+    return work(file.Data(), file.Size(), path);
+  });
+}

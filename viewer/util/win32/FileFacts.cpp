@@ -1,0 +1,89 @@
+#include "viewer/util/win32/FileFacts.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The file opened for reading, shared with other readers; closed on exit.
+class ReadHandle {
+ public:
+  explicit ReadHandle(const char* path) {
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    handle_ = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
+  ~ReadHandle() {
+    if (IsOpen()) CloseHandle(handle_);
+  }
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace
+
+std::uint64_t FileSize64(const char* path) {
+  ReadHandle file(path);
+  if (!file.IsOpen()) return 0;
+  DWORD high = 0;
+  DWORD low = GetFileSize(file.Get(), &high);
+  if (low == INVALID_FILE_SIZE) return 0;
+  return static_cast<std::uint64_t>(high) << 32 | low;
+}
+
+std::uint32_t FileSizeOf(const char* path) {
+  ReadHandle file(path);
+  if (!file.IsOpen()) return 0;
+  DWORD low = GetFileSize(file.Get(), nullptr);
+  return low == INVALID_FILE_SIZE ? 0 : low;
+}
+
+std::string FileTimeText(const char* path, FileTimeKind which, bool withDate, bool withTime) {
+  FILETIME times[3] = {};
+  {
+    ReadHandle file(path);
+    if (!file.IsOpen() || !GetFileTime(file.Get(), &times[0], &times[1], &times[2])) return {};
+  }
+  return FileTimeToText(times[which], false, withDate, withTime);
+}
+
+std::string FileTimeToText(const FILETIME& time, bool alreadyLocal, bool withDate, bool withTime) {
+  FILETIME local = time;
+  if (!alreadyLocal) FileTimeToLocalFileTime(&time, &local);
+  SYSTEMTIME parts = {};
+  FileTimeToSystemTime(&local, &parts);
+  char date[32];
+  char clock[32];
+  std::snprintf(date, sizeof date, "%04u/%02u/%02u", parts.wYear, parts.wMonth, parts.wDay);
+  std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", parts.wHour, parts.wMinute, parts.wSecond);
+  if (withDate && withTime) return std::string(date) + " " + clock;
+  if (withDate) return date;
+  if (withTime) return clock;
+  return {};
+}
+
+bool ReadFileToRefBuffer(const char* path, RefBuffer& buffer, std::uint32_t max, bool strict) {
+  std::uint32_t n = FileSizeOf(path);
+  if (n == 0) return false;
+  if (max != 0) {
+    if (n < max && strict) return false;
+    if (n >= max) n = max;
+  }
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  void* block = std::malloc(n);
+  bool complete = block && std::fread(block, 1, n, file) == n;
+  std::fclose(file);
+  if (!complete) {
+    std::free(block);
+    return false;
+  }
+  buffer.Attach(block, n);
+  return !buffer.Empty();
+}
