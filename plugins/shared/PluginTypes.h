@@ -18,13 +18,6 @@ constexpr std::uint32_t kColumnCellSize = 512;
 // The highest revision the viewer binds; from it on the image exports count.
 constexpr std::uint32_t kImageRevision = 2;
 
-// Alignment, sort kind and host field outside their known values count as 0.
-inline void ForceKnownColumnFields(ColumnInfo& column) {
-  if (column.alignment > 2) column.alignment = 0;
-  if (column.sortKind > 2) column.sortKind = 0;
-  if (column.hostField > 8) column.hostField = 0;
-}
-
 enum PluginResult : int {
   kOk = 0,
   kNotSupported = 1,

@@ -33,3 +33,14 @@ std::string LocalBytes(HLOCAL block, std::size_t size) {
   LocalUnlock(block);
   return bytes;
 }
+
+bool GdiTakesPicture(HLOCAL bits, HLOCAL info) {
+  HDC screen = GetDC(nullptr);
+  auto* header = static_cast<const BITMAPINFO*>(LocalLock(info));
+  HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, LocalLock(bits), header, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  LocalUnlock(bits);
+  LocalUnlock(info);
+  return bitmap != nullptr;
+}

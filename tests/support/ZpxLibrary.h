@@ -26,3 +26,7 @@ struct ZpxLibrary {
 
 // Bytes of a local memory block (LocalSize may round up).
 std::string LocalBytes(HLOCAL block, std::size_t size);
+
+// Builds a bitmap from a picture's two blocks as the viewer does; true when
+// GDI takes them.
+bool GdiTakesPicture(HLOCAL bits, HLOCAL info);

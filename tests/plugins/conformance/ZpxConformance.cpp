@@ -128,13 +128,8 @@ class Conformance : public ::testing::Test {
       if (h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS) {
         EXPECT_GE(LocalSize(bits), stride * rows) << "bits block too small";
       }
-      HDC screen = GetDC(nullptr);
-      HBITMAP bitmap = CreateDIBitmap(screen, &h, CBM_INIT, LocalLock(bits), header, DIB_RGB_COLORS);
-      EXPECT_NE(bitmap, nullptr) << "GDI refuses the picture";
-      DeleteObject(bitmap);
-      ReleaseDC(nullptr, screen);
-      LocalUnlock(bits);
       LocalUnlock(info);
+      EXPECT_TRUE(GdiTakesPicture(bits, info)) << "GDI refuses the picture";
       EXPECT_EQ(LocalFree(bits), nullptr);
       EXPECT_EQ(LocalFree(info), nullptr);
     }

@@ -28,13 +28,16 @@ namespace {
 
 HINSTANCE gModule = nullptr;
 
+// A variable set to an empty text counts (an empty display name).
 std::string Setting(const char* key, const char* fallback) {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(gModule, path, sizeof path);
   std::string variable = "QDV_FAKE_" + ToUpperText(FileNameOf(path, false).c_str()) + "_" + key;
   char value[1024];
+  SetLastError(ERROR_SUCCESS);
   DWORD length = GetEnvironmentVariableA(variable.c_str(), value, sizeof value);
-  return length > 0 && length < sizeof value ? std::string(value, length) : std::string(fallback);
+  if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return fallback;
+  return length < sizeof value ? std::string(value, length) : std::string(fallback);
 }
 
 int IntSetting(const char* key, int fallback) {

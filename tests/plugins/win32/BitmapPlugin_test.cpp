@@ -34,16 +34,7 @@ class BitmapPluginTest : public ::testing::Test {
     }
     info = LocalBytes(infoBlock, LocalSize(infoBlock));
     bits = LocalBytes(bitsBlock, LocalSize(bitsBlock));
-    // The viewer builds a bitmap from the two blocks.
-    HDC screen = GetDC(nullptr);
-    auto* header = reinterpret_cast<const BITMAPINFO*>(LocalLock(infoBlock));
-    HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, LocalLock(bitsBlock),
-                                    header, DIB_RGB_COLORS);
-    EXPECT_NE(bitmap, nullptr);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
-    LocalUnlock(infoBlock);
-    LocalUnlock(bitsBlock);
+    EXPECT_TRUE(GdiTakesPicture(bitsBlock, infoBlock));
     EXPECT_EQ(LocalFree(infoBlock), nullptr);
     EXPECT_EQ(LocalFree(bitsBlock), nullptr);
     return true;
@@ -56,7 +47,7 @@ class BitmapPluginTest : public ::testing::Test {
 using CellTexts = std::vector<std::string>;
 
 TEST_F(BitmapPluginTest, ListsSizeAndDepthOfNamedFiles) {
-  BmpSpec topDown;
+  BmpFields topDown;
   topDown.height = -10;
   topDown.pixels = std::string(120, '\0');
   struct Case {
@@ -64,12 +55,12 @@ TEST_F(BitmapPluginTest, ListsSizeAndDepthOfNamedFiles) {
     CellTexts cells;
   };
   const Case cases[] = {
-      {MakeBmp(BmpSpec()), {"", "3", "2", "24", "", "", ""}},
-      {MakeBmp(BmpSpec()).substr(0, 54), {"", "3", "2", "24", "", "", ""}},
-      {MakeBmp(BmpSpec{12, 3, 2, 8, 0, 0, Palette(3), Rows8()}), {"", "3", "2", "8", "", "", ""}},
+      {MakeBmp(BmpFields()), {"", "3", "2", "24", "", "", ""}},
+      {MakeBmp(BmpFields()).substr(0, 54), {"", "3", "2", "24", "", "", ""}},
+      {MakeBmp(BmpFields{12, 3, 2, 8, 0, 0, Palette(3), Rows8()}), {"", "3", "2", "8", "", "", ""}},
       {MakeBmp(topDown), {"", "3", "4294967286", "24", "", "", ""}},
-      {MakeBmp(BmpSpec()).substr(0, 53), {}},
-      {MakeBmp(BmpSpec{124, 3, 2, 24, 0, 0, "", Rows24()}), {}},
+      {MakeBmp(BmpFields()).substr(0, 53), {}},
+      {MakeBmp(BmpFields{124, 3, 2, 24, 0, 0, "", Rows24()}), {}},
       {std::string(40, 'B'), {}},
   };
   for (const Case& c : cases) {
@@ -82,24 +73,24 @@ TEST_F(BitmapPluginTest, ListsSizeAndDepthOfNamedFiles) {
 TEST_F(BitmapPluginTest, PicturesAreByteExactBlocks) {
   std::string info;
   std::string bits;
-  std::string file24 = MakeBmp(BmpSpec());
+  std::string file24 = MakeBmp(BmpFields());
   ASSERT_TRUE(Picture(file24, info, bits));
   EXPECT_EQ(info.substr(0, 40), file24.substr(14, 40));
   EXPECT_EQ(bits.substr(0, 24), Rows24());
 
-  std::string file8 = MakeBmp(BmpSpec{40, 3, 2, 8, 0, 0, Palette(4), Rows8()});
+  std::string file8 = MakeBmp(BmpFields{40, 3, 2, 8, 0, 0, Palette(4), Rows8()});
   ASSERT_TRUE(Picture(file8, info, bits));
   EXPECT_EQ(info.substr(0, 40 + 1024), file8.substr(14, 40) + Palette(4));
   EXPECT_EQ(bits.substr(0, 8), Rows8());
 
-  ASSERT_TRUE(Picture(MakeBmp(BmpSpec{12, 3, 2, 8, 0, 0, Palette(3), Rows8()}), info, bits));
+  ASSERT_TRUE(Picture(MakeBmp(BmpFields{12, 3, 2, 8, 0, 0, Palette(3), Rows8()}), info, bits));
   EXPECT_EQ(info.substr(40, 1024), Palette(4));
 
   EXPECT_FALSE(Picture(file24.substr(0, 54), info, bits)) << "listed, but no picture";
 }
 
 TEST_F(BitmapPluginTest, NamedPictureIsReadWhole) {
-  std::string path = folder.Write("a.bmp", MakeBmp(BmpSpec()));
+  std::string path = folder.Write("a.bmp", MakeBmp(BmpFields()));
   HLOCAL bits = nullptr;
   HLOCAL info = nullptr;
   ASSERT_EQ(plugin.getFileInfoImage[0](path.c_str(), 0, &bits, &info), kOk);

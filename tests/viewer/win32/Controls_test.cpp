@@ -1,0 +1,152 @@
+// Control helpers, the tab control, the overwrite question and the fonts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/support/HostWindow.h"
+#include "tests/support/TempFolder.h"
+#include "viewer/ViewerSettings.h"
+#include "viewer/win32/CommonDialogs.h"
+#include "viewer/win32/Controls.h"
+#include "viewer/win32/Fonts.h"
+#include "viewer/win32/TabControl.h"
+
+namespace {
+
+// Answers the first message box captioned caption with the button id and
+// keeps its text; gives up after a few seconds.
+class BoxAnswer {
+ public:
+  BoxAnswer(const char* caption, int button)
+      : thread_([this, caption, button] {
+          for (int i = 0; i < 500 && !done_; ++i) {
+            HWND box = FindWindowA("#32770", caption);
+            if (box) {
+              char text[1024] = {};
+              GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+              text_ = text;
+              PostMessageA(box, WM_COMMAND, button, 0);
+              return;
+            }
+            Sleep(10);
+          }
+        }) {}
+  ~BoxAnswer() {
+    done_ = true;
+    thread_.join();
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::string text_;
+  std::thread thread_;
+};
+
+TEST(Controls, ScrollSteps) {
+  struct Case {
+    WPARAM request;
+    int position;
+  };
+  const Case cases[] = {
+      {SB_PAGEUP, 72},  {SB_PAGEDOWN, 328}, {MAKEWPARAM(SB_THUMBTRACK, 77), 77},
+      {MAKEWPARAM(SB_THUMBPOSITION, 9), 9}, {SB_LINEDOWN, 200}, {SB_LINEUP, 200}, {SB_ENDSCROLL, 200},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StepScrollPosition(200, c.request), c.position) << c.request;
+}
+
+TEST(Controls, NumbersChecksAndToolTips) {
+  HostWindow host;
+  HWND edit = host.AddChild("EDIT", 0, 10);
+  SetWindowInt(edit, -42);
+  EXPECT_EQ(GetWindowInt(edit), -42);
+  SetWindowTextA(edit, "  7 items");
+  EXPECT_EQ(GetWindowInt(edit), 7);
+  SetWindowTextA(edit, "none");
+  EXPECT_EQ(GetWindowInt(edit), 0);
+
+  HWND check = host.AddChild("BUTTON", BS_AUTOCHECKBOX, 11);
+  SetButtonChecked(check, true);
+  EXPECT_TRUE(IsButtonChecked(check));
+  SetButtonChecked(check, false);
+  EXPECT_FALSE(IsButtonChecked(check));
+
+  const ToolTipEntry none[] = {{-1, nullptr}};
+  HWND empty = CreateToolTips(host.Window(), GetModuleHandleA(nullptr), none);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(SendMessageA(empty, TTM_GETTOOLCOUNT, 0, 0), 0);
+  const ToolTipEntry two[] = {{10, "数値"}, {11, "チェック"}, {-1, nullptr}};
+  HWND tips = CreateToolTips(host.Window(), GetModuleHandleA(nullptr), two);
+  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 2);
+}
+
+TEST(Controls, TabControl) {
+  HostWindow host;
+  TabControl tabs;
+  HWND window = host.AddChild(WC_TABCONTROLA, 0, 1003);
+  tabs.Attach(window);
+  EXPECT_EQ(tabs.Insert("a", -1), 0);
+  EXPECT_EQ(tabs.Insert("b", -1), 1);
+  EXPECT_EQ(tabs.Insert("first", 0), 0);
+  EXPECT_EQ(tabs.Count(), 3);
+  tabs.Select(2);
+  EXPECT_EQ(tabs.Selection(), 2);
+  tabs.Delete(0);
+  EXPECT_EQ(tabs.Count(), 2);
+  tabs.SetMultiLine(true);
+  tabs.SetButtons(true);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWL_STYLE) & (TCS_MULTILINE | TCS_BUTTONS), TCS_MULTILINE | TCS_BUTTONS);
+  tabs.SetMultiLine(false);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWL_STYLE) & TCS_MULTILINE, 0);
+  TabControl again;
+  again.Attach(window);  // attaching empties the control
+  EXPECT_EQ(again.Count(), 0);
+}
+
+TEST(Controls, OverwriteIsAskedOnlyForFilesWithBytes) {
+  TempFolder folder;
+  std::string empty = folder.Write("empty.csv", "");
+  std::string full = folder.Write("full.csv", "x");
+  EXPECT_TRUE(ConfirmOverwrite(nullptr, empty.c_str()));
+  EXPECT_TRUE(ConfirmOverwrite(nullptr, (folder / "new.csv").c_str()));
+  // Each box takes Wine about two seconds: one is enough.
+  BoxAnswer answer("上書き確認", IDNO);
+  EXPECT_FALSE(ConfirmOverwrite(nullptr, full.c_str()));
+  EXPECT_NE(answer.Text().find(full), std::string::npos) << answer.Text();
+  EXPECT_NE(answer.Text().find("このファイルは既に存在しますが上書きしますか？"), std::string::npos);
+}
+
+TEST(Controls, ErrorBoxAnswersFalse) {
+  BoxAnswer answer("エラー", IDOK);
+  EXPECT_FALSE(ViewerErrorBox("ウィンドウの作成に失敗しました"));
+  EXPECT_EQ(answer.Text(), "ウィンドウの作成に失敗しました");
+}
+
+TEST(Fonts, AnInvalidFontTextFallsBackAndIsWrittenBackAsItWas) {
+  TempFolder folder;
+  std::string ini = folder.Write("zorve.ini", "[System]\r\nFont1=-12,0,0,0,400,0,0,0,128,3,2,1,49\r\n");
+  {
+    ViewerSettings settings(ini.c_str(), true);
+    ReadFontSettings();
+    EXPECT_EQ(std::memcmp(&gFontSlots[0].current, &gFontSlots[0].fallback, sizeof(LOGFONTA)), 0);
+    EXPECT_STREQ(gFontSlots[0].current.lfFaceName, "ＭＳ Ｐゴシック");
+    EXPECT_STREQ(gFontSlots[1].current.lfFaceName, "ＭＳ ゴシック");
+    EXPECT_NE(gFonts[0].Get(), nullptr);
+    EXPECT_NE(gDefaultFonts[1].Get(), nullptr);
+    settings.Flush();
+  }
+  IniFile file;
+  file.SetPath(ini.c_str(), true);
+  char text[512];
+  file.GetText("System", "Font1", text, sizeof text, "");
+  EXPECT_STREQ(text, "-12,0,0,0,400,0,0,0,128,3,2,1,49");
+  file.GetText("System", "Font2", text, sizeof text, "");
+  EXPECT_STREQ(text, "-12,0,0,0,400,0,0,0,128,3,2,1,49,ＭＳ ゴシック");
+  EXPECT_EQ(PointSizeFromHeight(nullptr, -16), 16 * 72 / GetDeviceCaps(GetDC(nullptr), LOGPIXELSY));
+}
+
+}  // namespace

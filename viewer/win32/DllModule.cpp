@@ -1,0 +1,18 @@
+#include "viewer/win32/DllModule.h"
+
+#include "viewer/util/win32/Process.h"
+
+void DllModule::Unload() { FreeLibrary(module_); }
+
+void DllModule::Close() {
+  if (!module_) return;
+  Unload();
+  module_ = nullptr;
+}
+
+bool DllModule::Load(const char* name) {
+  Close();
+  ExeFolder();
+  module_ = LoadLibraryA(name);
+  return module_ != nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The binding of one plug-in library: its module and its eleven entry points,
+// each NULL when not bound. Every entry point is cleared when the library is
+// unloaded or refused, so a caller that checks for NULL never calls into a
+// library that is gone.
+#include "plugins/shared/PluginExports.h"
+#include "viewer/win32/DllModule.h"
+
+class PluginModule : public DllModule {
+ public:
+  ~PluginModule() override { Close(); }
+
+  void Unload() override;
+  bool BindFunctions() override { return Bind(); }
+  // Refuses a library without GetPluginRevision, GetPluginInfo,
+  // GetColumnInfo, IsSupported or GetFileInfoList, or of a revision above 2;
+  // the image exports are bound from revision 2 on.
+  bool Bind();
+
+  GetPluginRevisionProc GetPluginRevision = nullptr;
+  GetPluginInfoProc GetPluginInfo = nullptr;
+  GetColumnInfoProc GetColumnInfo = nullptr;
+  IsSupportedProc IsSupported = nullptr;
+  GetFileInfoListProc GetFileInfoList = nullptr;
+  GetFileInfoTextProc GetFileInfoText1 = nullptr;
+  GetFileInfoTextProc GetFileInfoText2 = nullptr;
+  GetFileInfoImageProc GetFileInfoImage1 = nullptr;
+  GetFileInfoImageProc GetFileInfoImage2 = nullptr;
+  EditDialogProc EditDialog = nullptr;
+  ConfigDialogProc ConfigDialog = nullptr;
+
+ private:
+  void ClearEntryPoints();
+};
