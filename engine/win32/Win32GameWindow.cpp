@@ -32,8 +32,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 class Win32GameWindow : public GameWindow {
 public:
-  explicit Win32GameWindow(HWND window) : window_(window) {}
-  ~Win32GameWindow() override { DestroyWindow(window_); }
+  Win32GameWindow(HWND window, HINSTANCE instance) : window_(window), instance_(instance) {}
+  ~Win32GameWindow() override {
+    DestroyWindow(window_);
+    UnregisterClassA(kClassName, instance_);
+  }
 
   void* NativeHandle() const override { return window_; }
 
@@ -69,6 +72,7 @@ public:
 
 private:
   HWND window_;
+  HINSTANCE instance_;
 };
 
 }  // namespace
@@ -102,8 +106,10 @@ std::unique_ptr<GameWindow> CreateGameWindow(const WindowSetup& setup) {
                    SWP_NOMOVE | SWP_NOZORDER);
     }
   }
-  if (window == nullptr)
+  if (window == nullptr) {
+    UnregisterClassA(kClassName, instance);
     return nullptr;
+  }
   ShowWindow(window, setup.showCommand);
-  return std::make_unique<Win32GameWindow>(window);
+  return std::make_unique<Win32GameWindow>(window, instance);
 }

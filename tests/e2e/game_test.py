@@ -1,0 +1,142 @@
+"""Quillendorbavant.exe as a player meets it: the full-screen question, the
+window, the stand-in scene's drawing, screenshots, config.dat, the ways out,
+and a missing picture."""
+
+import os
+import sys
+import unittest
+
+import wine_e2e as e2e
+
+DIST = os.environ["QDV_DIST"]
+WORK = os.environ["QDV_E2E_WORK"]
+EXE = "Quillendorbavant.exe"
+QUESTION = ("けるぶらめっせーじ", "フルスクリーンで起動するぜ？")
+TITLE = "Quillendorbavant"
+
+DEFAULT_CONFIG = bytes([0, 200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157, 244, 1, 244, 1, 60, 32, 0])
+
+# The stand-in scene's board: per colour mode (row) and blend mode (column),
+# the colour of the half-transparent green picture over opaque red.
+BOARD = [
+    [(127, 128, 0), (255, 128, 0), (0, 255, 0)],
+    [(0, 255, 0), (255, 255, 0), (0, 255, 0)],
+    [(255, 128, 128), (255, 128, 128), (255, 255, 255)],
+]
+RED = (255, 0, 0)
+
+
+def board_points(scale):
+    """(x, y, colour) in back-buffer pixels: each cell's red half and its
+    covered half (cells 80 view units wide, 100 apart, from (40, 40))."""
+    for row in range(3):
+        for column in range(3):
+            y = (80 + 100 * row) * scale
+            left = (40 + 100 * column) * scale
+            yield int(left + 20 * scale), int(y), RED
+            yield int(left + 60 * scale), int(y), BOARD[row][column]
+
+
+def close_to(actual, expected, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(actual, expected))
+
+
+class GameTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = os.path.join(WORK, self.id().split(".")[-1])
+        e2e.copy_tree(DIST, self.folder)
+        self.game = None
+
+    def tearDown(self):
+        if self.game is not None and self.game.running():
+            e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
+            self.game.kill()
+
+    def start(self):
+        self.game = e2e.WineProgram(EXE, cwd=self.folder)
+        caption, text = QUESTION
+        box = e2e.wait_window(caption, 60)
+        self.assertEqual(e2e.message_box_text(caption), text)
+        return box
+
+    def path(self, *parts):
+        return os.path.join(self.folder, *parts)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def play_in_a_window(self, width, height):
+        """Answers No and returns the game window once it shows the scene."""
+        e2e.send_keys(self.start(), "n")
+        window = e2e.wait_window(TITLE, 60)
+        self.assertEqual(e2e.client_size(TITLE), (width, height))
+        x, y, w, h = e2e.window_geometry(window)
+        self.assertEqual((w, h), (width, height))
+        scale = width / 640
+        probe = (x + int(60 * scale), y + int(80 * scale))
+        e2e.wait_until(lambda: close_to(e2e.grab_screen().pixel(*probe), RED, 8), 60, 0.25, "the scene drawn")
+        return window
+
+    def screenshot(self, window, number):
+        """Presses Home and reads the screenshot file it makes."""
+        e2e.send_keys(window, "Home")
+        path = self.path("SnapShot", "ss%04d.bmp" % number)
+        e2e.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 54, what=path)
+        return e2e.read_bmp(e2e.wait_file_complete(path))
+
+    def check_board(self, shot, scale, tolerance):
+        for x, y, colour in board_points(scale):
+            self.assertTrue(close_to(shot.pixel(x, y), colour, tolerance),
+                            "pixel (%d, %d) is %r, expected %r" % (x, y, shot.pixel(x, y), colour))
+
+    def test_windowed_play_with_default_settings(self):
+        window = self.play_in_a_window(640, 480)
+        self.assertEqual(self.read("config.dat"), DEFAULT_CONFIG)
+        self.assertTrue(os.path.isdir(self.path("SaveData")))
+
+        shot = self.screenshot(window, 0)
+        self.assertEqual((shot.width, shot.height), (640, 480))
+        self.check_board(shot, 1.0, 3)
+        self.screenshot(window, 1)
+
+        e2e.send_keys(window, "Escape")
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_large_sixteen_bit_window_ends_by_its_close_box(self):
+        config = bytearray(DEFAULT_CONFIG)
+        config[20:23] = [30, 16, 1]  # 30 frames a second, 16-bit colour, 800 x 600
+        with open(self.path("config.dat"), "wb") as f:
+            f.write(config)
+        os.makedirs(self.path("SnapShot"))
+        with open(self.path("SnapShot", "ss0007.bmp"), "wb") as f:
+            f.write(b"an older shot")
+
+        window = self.play_in_a_window(800, 600)
+        shot = self.screenshot(window, 8)
+        self.assertEqual((shot.width, shot.height), (800, 600))
+        self.check_board(shot, 1.25, 9)
+        self.assertEqual(self.read(os.path.join("SnapShot", "ss0007.bmp")), b"an older shot")
+
+        e2e.press_close_box(TITLE)
+        self.assertEqual(self.game.wait_exit(), 0)
+        self.assertEqual(self.read("config.dat"), bytes(config))
+
+    def test_cancel_ends_before_anything_starts(self):
+        e2e.send_keys(self.start(), "Escape")
+        self.assertEqual(self.game.wait_exit(), 255)  # -1
+        self.assertEqual(e2e.find_windows(TITLE), [])
+        self.assertFalse(os.path.exists(self.path("config.dat")))
+
+    def test_a_missing_picture_is_told_and_the_game_ends_in_order(self):
+        os.remove(self.path("Img.dat"))
+        e2e.send_keys(self.start(), "n")
+        box = e2e.wait_window("Texture error", 60)
+        self.assertEqual(e2e.message_box_text("Texture error"), "Img\\StandIn\\backdrop.pngが見つかりません")
+        e2e.send_keys(box, "Return")
+        self.assertEqual(self.game.wait_exit(), 1)
+        e2e.wait_no_window(TITLE)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
