@@ -12,11 +12,17 @@ if(WIN32)
     ${QDV_DEPS_PREFIX}/lib/libvorbisfile.a
     ${QDV_DEPS_PREFIX}/lib/libvorbis.a
     ${QDV_DEPS_PREFIX}/lib/libogg.a)
+  # The encoder, for tests that make their own Ogg files.
+  add_library(qdv_vorbisenc INTERFACE)
+  target_link_libraries(qdv_vorbisenc INTERFACE ${QDV_DEPS_PREFIX}/lib/libvorbisenc.a qdv_vorbisfile)
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
   add_library(qdv_vorbisfile INTERFACE)
   target_link_libraries(qdv_vorbisfile INTERFACE PkgConfig::VORBISFILE)
+  pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+  add_library(qdv_vorbisenc INTERFACE)
+  target_link_libraries(qdv_vorbisenc INTERFACE PkgConfig::VORBISENC qdv_vorbisfile)
 endif()
 
 if(QDV_TESTS)

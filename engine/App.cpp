@@ -9,6 +9,8 @@ App::App() { gApp = this; }
 
 App::~App() {
   taskManager_.Release();
+  soundDevice_.Release();
+  inputManager_.Release();
   graphicsDevice_.Release();
   frameTimer_.Release();
   sinTable_.Release();
@@ -38,6 +40,14 @@ bool App::Init(bool fullScreen, void* instance, int showCommand, bool smallScree
     initFailure_ = "Direct3Dデバイスの作成に失敗";
     return false;
   }
+  inputManager_.Reset(new InputManager);
+  inputManager_->CreateDirectInput(instance);
+  inputManager_->CreateKeyboard(window_->NativeHandle());
+  inputManager_->CreateJoystick(window_->NativeHandle());
+  soundDevice_.Reset(new SoundDevice);
+  soundDevice_->Create(window_->NativeHandle());
+  soundDevice_->CreateSoundManager();
+  soundDevice_->CreateMusicManager();
   return true;
 }
 
@@ -59,6 +69,7 @@ void App::Run(int frameSkip) {
 }
 
 void App::Update() {
+  inputManager_->Poll();
   taskManager_->Update();
   graphicsDevice_->UpdateShake();
 }
@@ -73,3 +84,8 @@ void App::OnKeyDown(WindowKey key) {
 }
 
 void App::OnClose() { window_->PostQuit(); }
+
+void App::OnActivate() {
+  if (inputManager_)
+    inputManager_->Acquire();
+}

@@ -12,8 +12,10 @@
 #include "engine/GameWindow.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Handle.h"
+#include "engine/InputManager.h"
 #include "engine/SinTable.h"
 #include "engine/Snapshot.h"
+#include "engine/SoundDevice.h"
 #include "engine/TaskManager.h"
 
 class App {
@@ -21,12 +23,12 @@ public:
   App();  // publishes gApp
   App(const App&) = delete;
   App& operator=(const App&) = delete;
-  // Shut-down: the tasks go before the device they draw with, the device
-  // before the window.
+  // Shut-down: the tasks go before the devices they draw and play with
+  // (sound, input, graphics), the devices before the window.
   virtual ~App();
 
   // Window, sine table, frame timer, task manager, "SnapShot", "Data.dat",
-  // graphics device. False when the window or the device cannot be made;
+  // graphics device, input devices, sound. False when the window or the device cannot be made;
   // InitFailure then says which, as the user is told.
   bool Init(bool fullScreen, void* instance, int showCommand, bool smallScreen, bool colour32);
   const char* InitFailure() const { return initFailure_; }
@@ -35,7 +37,7 @@ public:
   // pacer says so (none while the window is hidden or minimised), and a
   // drawn frame after every (frameSkip + 1) updates.
   void Run(int frameSkip);
-  // One logic update: the main task list, the screen shake.
+  // One logic update: the input poll, the main task list, the screen shake.
   void Update();
   // One drawn frame.
   void Draw();
@@ -44,6 +46,8 @@ public:
   // Home saves a screenshot.
   void OnKeyDown(WindowKey key);
   void OnClose();
+  // The window came to the front: the input devices are acquired again.
+  void OnActivate();
 
   GameWindow* Window() const { return window_.get(); }
   Snapshot& GetSnapshot() { return snapshot_; }
@@ -54,6 +58,8 @@ private:
   Handle<FrameTimer> frameTimer_;
   Handle<TaskManager> taskManager_;
   Handle<GraphicsDevice> graphicsDevice_;
+  Handle<InputManager> inputManager_;
+  Handle<SoundDevice> soundDevice_;
   Snapshot snapshot_;
   const char* initFailure_ = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "engine/StandInScene.h"
 
 #include "engine/GraphicsDevice.h"
+#include "engine/InputManager.h"
+#include "engine/MusicManager.h"
 #include "engine/SinTable.h"
+#include "engine/SoundManager.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -28,8 +31,13 @@ void StandInScene::Update() {
     for (int i = 0; i < 3; ++i)
       addressing_[i].SetTexture(card, kAddressings[i].wrap, kAddressings[i].mirror);
     wave_.SetRect(360, 140, 620, 20);
+    if (gMusicManager != nullptr)
+      gMusicManager->Play(kTrackPath);
     loaded_ = true;
   }
+  if (gInputManager != nullptr && gInputManager->GetPad() && gInputManager->GetPad()->IsPressed(kOkButton) &&
+      gSoundManager != nullptr)
+    gSoundManager->Play(kEffectPath);
   ++frame_;
 }
 

@@ -8,6 +8,9 @@
 // mode (0 at the top) and one column per blend mode (0 at the left); each
 // cell is an opaque red square whose right half is covered by a half
 // transparent green picture drawn in that cell's modes.
+//
+// Sound: a short track loops from the start, and the OK button (Z by
+// default) plays an effect.
 #include "engine/Drawable.h"
 #include "engine/SpriteGrid.h"
 #include "engine/Task.h"
@@ -18,6 +21,9 @@ public:
   static constexpr int kCellPitch = 100;
   static constexpr int kBoardLeft = 40;
   static constexpr int kBoardTop = 440;
+  static constexpr const char* kEffectPath = "Sound\\StandIn\\beep.wav";
+  static constexpr const char* kTrackPath = "Music\\StandIn\\loop.ogg";
+  static constexpr int kOkButton = 4;
 
   StandInScene();
 

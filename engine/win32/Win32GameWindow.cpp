@@ -14,6 +14,8 @@ const char kTitle[] = "Quillendorbavant";
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
+      if (gApp != nullptr && wParam != 0)
+        gApp->OnActivate();
       return 0;
     case WM_CLOSE:
       if (gApp != nullptr)

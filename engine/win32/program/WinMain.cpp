@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kCancelled = -1;
 constexpr int kFailed = 1;
+constexpr int kBoundButtons = 8;  // the key table of config.dat binds buttons 0-7
 
 // config.dat, "SaveData", "SnapShot" and the archives all live in the
 // program's folder, whatever folder the program was started from.
@@ -38,6 +39,7 @@ int Play(App& app, Config& config, bool fullScreen, HINSTANCE instance, int show
       ShowMessageBox(app.InitFailure(), "Error", MessageButtons::kOk);
       return kFailed;
     }
+    gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, kBoundButtons);
     if (fullScreen)
       app.Window()->HideCursor();
     CreateHostFolder("SaveData");
