@@ -2,6 +2,10 @@
 # package and ogg/vorbis are built by tools/setup.sh into .cache/deps/<triple>.
 # The native builds use the host's -dev packages.
 
+# Windows binaries link everything statically: no zlib1.dll beside them.
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
 find_package(ZLIB REQUIRED)
 
 if(WIN32)

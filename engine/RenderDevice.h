@@ -36,11 +36,12 @@ public:
   virtual ~DeviceTexture() = default;
 };
 
-// Write-only buffers in the managed pool (they survive a device reset).
+// A drawable's own vertices or indices, filled before it is drawn; they
+// survive a device reset.
 class VertexBuffer {
 public:
   virtual ~VertexBuffer() = default;
-  // Replaces the first count vertices; false when the buffer cannot be locked.
+  // Replaces the first count vertices; false when they do not fit.
   virtual bool Fill(const Vertex* vertices, std::uint32_t count) = 0;
 };
 

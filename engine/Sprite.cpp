@@ -1,5 +1,7 @@
 #include "engine/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/GraphicsDevice.h"
 #include "engine/SinTable.h"
 
@@ -88,19 +90,15 @@ void Sprite::SetRect(float left, float top, float right, float bottom) {
 void Sprite::SetDepth(float depth) { SetDepths(depth, depth, depth, depth); }
 
 void Sprite::SetDepths(float d0, float d1, float d2, float d3) {
-  cornerDepth[0] = d0;
-  cornerDepth[1] = d1;
-  cornerDepth[2] = d2;
-  cornerDepth[3] = d3;
+  const float depths[kCorners] = {d0, d1, d2, d3};
+  std::copy(depths, depths + kCorners, cornerDepth);
 }
 
 void Sprite::SetColor(std::uint32_t colour) { SetColors(colour, colour, colour, colour); }
 
 void Sprite::SetColors(std::uint32_t c0, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3) {
-  cornerColor[0] = c0;
-  cornerColor[1] = c1;
-  cornerColor[2] = c2;
-  cornerColor[3] = c3;
+  const std::uint32_t colours[kCorners] = {c0, c1, c2, c3};
+  std::copy(colours, colours + kCorners, cornerColor);
 }
 
 void Sprite::SetAlpha(std::uint8_t alpha) { SetAlphas(alpha, alpha, alpha, alpha); }

@@ -35,8 +35,8 @@ void StandInScene::Update() {
       gMusicManager->Play(kTrackPath);
     loaded_ = true;
   }
-  if (gInputManager != nullptr && gInputManager->GetPad() && gInputManager->GetPad()->IsPressed(kOkButton) &&
-      gSoundManager != nullptr)
+  const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
+  if (pad != nullptr && pad->IsPressed(kOkButton) && gSoundManager != nullptr)
     gSoundManager->Play(kEffectPath);
   ++frame_;
 }
@@ -48,6 +48,7 @@ void StandInScene::Draw() {
   DrawBoard();
   DrawAddressing();
   DrawMotion();
+  DrawButtons();
 }
 
 void StandInScene::DrawBoard() {
@@ -93,4 +94,17 @@ void StandInScene::DrawMotion() {
     }
   }
   waveTexture_.RenderGrid(wave_, 0, 0);
+}
+
+void StandInScene::DrawButtons() {
+  const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
+  if (pad == nullptr)
+    return;
+  for (int i = 0; i < kShownButtons; ++i) {
+    if (!pad->IsDown(i))
+      continue;
+    float left = static_cast<float>(kButtonLeft + i * kButtonPitch);
+    Sprite square(left, kButtonTop, left + kButtonSize, kButtonTop - kButtonSize);
+    base_.Draw(square, 0, 2);
+  }
 }

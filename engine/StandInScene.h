@@ -9,8 +9,10 @@
 // cell is an opaque red square whose right half is covered by a half
 // transparent green picture drawn in that cell's modes.
 //
-// Sound: a short track loops from the start, and the OK button (Z by
-// default) plays an effect.
+// Input and sound: a short track loops from the start; along the top edge
+// one red square per bound button (8 of them, from x = 40, 16 apart) shows
+// while that button is held, and pressing the OK button (Z by default) plays
+// an effect.
 #include "engine/Drawable.h"
 #include "engine/SpriteGrid.h"
 #include "engine/Task.h"
@@ -24,6 +26,11 @@ public:
   static constexpr const char* kEffectPath = "Sound\\StandIn\\beep.wav";
   static constexpr const char* kTrackPath = "Music\\StandIn\\loop.ogg";
   static constexpr int kOkButton = 4;
+  static constexpr int kShownButtons = 8;
+  static constexpr int kButtonLeft = 40;
+  static constexpr int kButtonPitch = 16;
+  static constexpr int kButtonTop = 470;
+  static constexpr int kButtonSize = 12;
 
   StandInScene();
 
@@ -34,6 +41,7 @@ private:
   void DrawBoard();
   void DrawAddressing();
   void DrawMotion();
+  void DrawButtons();
 
   bool loaded_ = false;
   int frame_ = 0;

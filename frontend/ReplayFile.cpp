@@ -25,6 +25,7 @@ bool ReplayFile::Load(const std::string& path) {
   std::string magic;
   if (stream_.ReadString(magic) > kMaxMagicLength || magic != kReplayMagic)
     return false;
+  loaded_ = true;
   // A payload that ends early leaves the fields it lacks at 0. Note the order
   // on disk: the scores come before the cell.
   stream_.ReadString(playerName);
@@ -40,7 +41,7 @@ bool ReplayFile::Load(const std::string& path) {
 }
 
 ByteBuffer ReplayFile::GetInputs() {
-  if (!inputsLoaded_) {
+  if (loaded_ && !inputsLoaded_) {
     inputsLoaded_ = true;
     std::uint32_t length = 0;
     stream_.ReadU32(length);

@@ -50,6 +50,7 @@ private:
   const std::uint8_t mode_;
   ByteBuffer inputs_;
   DataFile stream_;
+  bool loaded_ = false;
   bool inputsLoaded_ = false;
 };
 

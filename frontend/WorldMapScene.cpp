@@ -10,8 +10,9 @@ enum Button { kUp = 0, kDown = 1, kOk = 4, kCancel = 5 };
 // The stages a person can play from the stand-in map.
 const StandInCell kStandInCells[] = {{0, 0, 0}};
 
-// Along the top edge, above the drawing check's board.
-constexpr float kHeadingX = 40.0f;
+// Along the top edge, above the drawing check's board and right of its
+// button squares.
+constexpr float kHeadingX = 180.0f;
 constexpr float kRowsX = 360.0f;
 constexpr float kTopRowY = 460.0f;
 constexpr float kRowPitch = 18.0f;
@@ -44,14 +45,14 @@ void WorldMapScene::Update() {
   }
   page_->Update();
   if (pad_->IsPressed(kUp))
-    selection_ = (selection_ + RowCount() - 1) % RowCount();
+    selection_ = (selection_ <= 0 ? RowCount() : selection_) - 1;  // from none or the first: the last
   if (pad_->IsPressed(kDown))
-    selection_ = (selection_ + 1) % RowCount();
+    selection_ = (selection_ + 1) % RowCount();  // from none: the first
   if (pad_->IsPressed(kCancel) || (pad_->IsPressed(kOk) && selection_ == RowCount() - 1)) {
     Leave();
     return;
   }
-  if (pad_->IsPressed(kOk)) {
+  if (pad_->IsPressed(kOk) && selection_ >= 0) {
     const StandInCell& cell = cells_[static_cast<std::size_t>(selection_)];
     stage_.Reset(new StandInStage(cell.area, cell.column, cell.row));
     stage_->SetController(pad_);

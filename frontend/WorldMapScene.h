@@ -2,8 +2,10 @@
 // A small stand-in for the world map until the real one lands. Its page is
 // the engine's drawing and sound check (StandInScene: quads in every mode,
 // a looping track, a beep on OK), with the save slot and the stand-in stages
-// listed along the top; OK on a stage plays it with the live pad until it
-// finishes, "Back to title" or cancel leaves (and stops the music).
+// listed along the top. No row is chosen at first, so OK only sounds the
+// check's effect; up and down choose a row. OK on a stage plays it with the
+// live pad until it finishes; "Back to title" or cancel leaves (and stops
+// the music).
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +43,6 @@ private:
   std::vector<StandInCell> cells_;
   BitmapText heading_;
   BitmapText row_;
-  int selection_ = 0;
+  int selection_ = -1;  // none
   Handle<StandInStage> stage_;
 };

@@ -28,6 +28,10 @@ qdv_wine_init() {
     local key='HKCU\Software\Wine\Fonts\Replacements'
     wine reg add "$key" /v "ＭＳ ゴシック" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
     wine reg add "$key" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
+    # Without a window manager Wine waits 2 s for every managed window it
+    # hides; the plug-in tests open and close many dialogs.
+    wine reg add 'HKCU\Software\Wine\AppDefaults\plugin_win32_tests.exe\X11 Driver' \
+      /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
     touch "$WINEPREFIX/.qdv-ready"
   ) 9>"$qdv_root/.cache/wine.lock"

@@ -1,12 +1,13 @@
 // The product's device: Direct3D 9 with the D3DX9 texture and surface
-// functions. Every resource is in the managed pool, so a reset needs no
-// reloading.
+// functions. Textures are in the managed pool and vertices in memory, so a
+// reset needs no reloading.
 #include <windows.h>
 
 #include <d3d9.h>
 #include <d3dx9.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/ComPtr.h"
 #include "engine/RenderDevice.h"
@@ -42,36 +43,35 @@ public:
   ComPtr<IDirect3DTexture9> texture;
 };
 
-class D3D9VertexBuffer : public VertexBuffer {
+// Vertex and index blocks in the drawables' own memory, drawn with the UP
+// calls: locking a small device buffer before every quad makes the driver
+// wait for the GPU each time (about half a millisecond a quad under Wine),
+// while the runtime streams UP vertices through a buffer of its own. Memory
+// blocks also survive a reset.
+template <class T> class MemoryBlock {
 public:
-  bool Fill(const Vertex* vertices, std::uint32_t count) override {
-    void* target = nullptr;
-    UINT bytes = static_cast<UINT>(sizeof(Vertex) * count);
-    if (count > capacity || FAILED(buffer->Lock(0, bytes, &target, 0)))
+  explicit MemoryBlock(std::uint32_t count) : items(count) {}
+  bool Fill(const T* source, std::uint32_t count) {
+    if (count > items.size())
       return false;
-    std::memcpy(target, vertices, bytes);
-    buffer->Unlock();
+    std::memcpy(items.data(), source, sizeof(T) * count);
     return true;
   }
+  std::vector<T> items;
+};
 
-  ComPtr<IDirect3DVertexBuffer9> buffer;
-  std::uint32_t capacity = 0;
+class D3D9VertexBuffer : public VertexBuffer {
+public:
+  explicit D3D9VertexBuffer(std::uint32_t count) : block(count) {}
+  bool Fill(const Vertex* vertices, std::uint32_t count) override { return block.Fill(vertices, count); }
+  MemoryBlock<Vertex> block;
 };
 
 class D3D9IndexBuffer : public IndexBuffer {
 public:
-  bool Fill(const std::uint16_t* indices, std::uint32_t count) override {
-    void* target = nullptr;
-    UINT bytes = static_cast<UINT>(sizeof(std::uint16_t) * count);
-    if (count > capacity || FAILED(buffer->Lock(0, bytes, &target, 0)))
-      return false;
-    std::memcpy(target, indices, bytes);
-    buffer->Unlock();
-    return true;
-  }
-
-  ComPtr<IDirect3DIndexBuffer9> buffer;
-  std::uint32_t capacity = 0;
+  explicit D3D9IndexBuffer(std::uint32_t count) : block(count) {}
+  bool Fill(const std::uint16_t* indices, std::uint32_t count) override { return block.Fill(indices, count); }
+  MemoryBlock<std::uint16_t> block;
 };
 
 IDirect3DTexture9* NativeTexture(const DeviceTexture* texture) {
@@ -165,21 +165,11 @@ bool D3D9RenderDevice::Create(const DeviceSetup& setup) {
 }
 
 std::unique_ptr<VertexBuffer> D3D9RenderDevice::CreateVertexBuffer(std::uint32_t vertexCount) {
-  auto made = std::make_unique<D3D9VertexBuffer>();
-  if (FAILED(device_->CreateVertexBuffer(static_cast<UINT>(sizeof(Vertex) * vertexCount), D3DUSAGE_WRITEONLY,
-                                         kVertexFormat, D3DPOOL_MANAGED, made->buffer.Out(), nullptr)))
-    return nullptr;
-  made->capacity = vertexCount;
-  return made;
+  return std::make_unique<D3D9VertexBuffer>(vertexCount);
 }
 
 std::unique_ptr<IndexBuffer> D3D9RenderDevice::CreateIndexBuffer(std::uint32_t indexCount) {
-  auto made = std::make_unique<D3D9IndexBuffer>();
-  if (FAILED(device_->CreateIndexBuffer(static_cast<UINT>(sizeof(std::uint16_t) * indexCount), D3DUSAGE_WRITEONLY,
-                                        D3DFMT_INDEX16, D3DPOOL_MANAGED, made->buffer.Out(), nullptr)))
-    return nullptr;
-  made->capacity = indexCount;
-  return made;
+  return std::make_unique<D3D9IndexBuffer>(indexCount);
 }
 
 std::unique_ptr<DeviceTexture> D3D9RenderDevice::CreateTextureFromFile(const void* bytes, std::uint32_t size,
@@ -225,17 +215,22 @@ void D3D9RenderDevice::UnlockTexture(const DeviceTexture& texture) {
 }
 
 bool D3D9RenderDevice::DrawQuad(const VertexBuffer& quad) {
-  device_->SetStreamSource(0, static_cast<const D3D9VertexBuffer&>(quad).buffer.Get(), 0, sizeof(Vertex));
+  const std::vector<Vertex>& vertices = static_cast<const D3D9VertexBuffer&>(quad).block.items;
+  if (vertices.size() < 4)
+    return false;
   device_->SetFVF(kVertexFormat);
-  return SUCCEEDED(device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2));
+  return SUCCEEDED(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices.data(), sizeof(Vertex)));
 }
 
 bool D3D9RenderDevice::DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices, std::uint32_t vertexCount,
                                 std::uint32_t triangleCount) {
-  device_->SetStreamSource(0, static_cast<const D3D9VertexBuffer&>(vertices).buffer.Get(), 0, sizeof(Vertex));
-  device_->SetIndices(static_cast<const D3D9IndexBuffer&>(indices).buffer.Get());
+  const std::vector<Vertex>& points = static_cast<const D3D9VertexBuffer&>(vertices).block.items;
+  const std::vector<std::uint16_t>& list = static_cast<const D3D9IndexBuffer&>(indices).block.items;
+  if (points.size() < vertexCount || list.size() < triangleCount * 3u)
+    return false;
   device_->SetFVF(kVertexFormat);
-  return SUCCEEDED(device_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, vertexCount, 0, triangleCount));
+  return SUCCEEDED(device_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, vertexCount, triangleCount, list.data(),
+                                                   D3DFMT_INDEX16, points.data(), sizeof(Vertex)));
 }
 
 DeviceState D3D9RenderDevice::TestCooperativeLevel() {

@@ -27,8 +27,9 @@ WAVEFORMATEX WaveFormatOf(const PcmFormat& format) {
   return wave;
 }
 
-// A secondary buffer with its IDirectSoundBuffer8 interface.
-class DirectSoundBuffer {
+// A secondary buffer with its IDirectSoundBuffer8 interface, as a
+// SoundBuffer or a StreamBuffer (Interface).
+template <class Interface> class DirectSoundBuffer : public Interface {
 public:
   bool Create(IDirectSound8* sound, const PcmFormat& format, std::uint32_t size, DWORD extraFlags) {
     WAVEFORMATEX wave = WaveFormatOf(format);
@@ -42,10 +43,7 @@ public:
            SUCCEEDED(plain->QueryInterface(IID_IDirectSoundBuffer8, reinterpret_cast<void**>(buffer_.Out())));
   }
 
-  IDirectSoundBuffer8* Get() const { return buffer_.Get(); }
-  void Release() { buffer_.Release(); }
-
-  bool Write(std::uint32_t offset, const void* bytes, std::uint32_t count) {
+  bool Write(std::uint32_t offset, const void* bytes, std::uint32_t count) override {
     void* first = nullptr;
     void* second = nullptr;
     DWORD firstSize = 0, secondSize = 0;
@@ -61,36 +59,22 @@ public:
     return SUCCEEDED(buffer_->Unlock(first, firstSize, second, secondSize));
   }
 
-  void Play(bool loop) { buffer_->Play(0, 0, loop ? DSBPLAY_LOOPING : 0); }
-  void Stop() { buffer_->Stop(); }
-  void SetVolume(int volume) { buffer_->SetVolume(volume); }
-  void SetPan(int pan) { buffer_->SetPan(pan); }
-  void SetPosition(std::uint32_t offset) { buffer_->SetCurrentPosition(offset); }
+  void Play(bool loop) override { buffer_->Play(0, 0, loop ? DSBPLAY_LOOPING : 0); }
+  void Stop() override { buffer_->Stop(); }
+  void SetVolume(int volume) override { buffer_->SetVolume(volume); }
+  void SetPan(int pan) override { buffer_->SetPan(pan); }
+  void SetPosition(std::uint32_t offset) override { buffer_->SetCurrentPosition(offset); }
 
-private:
+protected:
   ComPtr<IDirectSoundBuffer8> buffer_;
 };
 
-class EffectBuffer : public SoundBuffer {
-public:
-  DirectSoundBuffer buffer;
-
-  bool Write(std::uint32_t offset, const void* bytes, std::uint32_t count) override {
-    return buffer.Write(offset, bytes, count);
-  }
-  void Play(bool loop) override { buffer.Play(loop); }
-  void Stop() override { buffer.Stop(); }
-  void SetVolume(int volume) override { buffer.SetVolume(volume); }
-  void SetPan(int pan) override { buffer.SetPan(pan); }
-  void SetPosition(std::uint32_t offset) override { buffer.SetPosition(offset); }
-};
-
-class NotifyingStreamBuffer : public StreamBuffer {
+class NotifyingStreamBuffer : public DirectSoundBuffer<StreamBuffer> {
 public:
   // The buffer goes before the events that its notifications set.
   ~NotifyingStreamBuffer() override {
     if (buffer_.Get() != nullptr)
-      buffer_.Stop();
+      buffer_->Stop();
     notify_.Release();
     buffer_.Release();
     for (HANDLE event : events_)
@@ -99,7 +83,7 @@ public:
   }
 
   bool Create(IDirectSound8* sound, const PcmFormat& format, std::uint32_t size) {
-    if (!buffer_.Create(sound, format, size, DSBCAPS_CTRLPOSITIONNOTIFY))
+    if (!DirectSoundBuffer::Create(sound, format, size, DSBCAPS_CTRLPOSITIONNOTIFY))
       return false;
     for (HANDLE& event : events_) {
       event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
@@ -108,18 +92,9 @@ public:
     }
     DSBPOSITIONNOTIFY positions[3] = {
         {0, events_[0]}, {size / 2, events_[1]}, {static_cast<DWORD>(DSBPN_OFFSETSTOP), events_[2]}};
-    return SUCCEEDED(buffer_.Get()->QueryInterface(IID_IDirectSoundNotify, reinterpret_cast<void**>(notify_.Out()))) &&
+    return SUCCEEDED(buffer_->QueryInterface(IID_IDirectSoundNotify, reinterpret_cast<void**>(notify_.Out()))) &&
            SUCCEEDED(notify_->SetNotificationPositions(3, positions));
   }
-
-  bool Write(std::uint32_t offset, const void* bytes, std::uint32_t count) override {
-    return buffer_.Write(offset, bytes, count);
-  }
-  void Play(bool loop) override { buffer_.Play(loop); }
-  void Stop() override { buffer_.Stop(); }
-  void SetVolume(int volume) override { buffer_.SetVolume(volume); }
-  void SetPan(int pan) override { buffer_.SetPan(pan); }
-  void SetPosition(std::uint32_t offset) override { buffer_.SetPosition(offset); }
 
   StreamWake WaitForWake() override {
     DWORD result = WaitForMultipleObjects(3, events_, FALSE, INFINITE);
@@ -134,7 +109,6 @@ public:
   }
 
 private:
-  DirectSoundBuffer buffer_;
   ComPtr<IDirectSoundNotify> notify_;
   HANDLE events_[3] = {};
 };
@@ -158,8 +132,8 @@ public:
 
   std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, std::uint32_t size,
                                             const std::string&) override {
-    auto effect = std::make_unique<EffectBuffer>();
-    if (sound_.Get() == nullptr || !effect->buffer.Create(sound_.Get(), format, size, 0))
+    auto effect = std::make_unique<DirectSoundBuffer<SoundBuffer>>();
+    if (sound_.Get() == nullptr || !effect->Create(sound_.Get(), format, size, 0))
       return nullptr;
     return effect;
   }

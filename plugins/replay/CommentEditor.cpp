@@ -29,6 +29,21 @@ void CloseEditor(HWND dialog, bool accepted) {
   EndDialog(dialog, accepted ? IDOK : IDCANCEL);
 }
 
+// The new file takes the old one's place, which must not get past a
+// read-only mark or another program's open handle: the replay has to be
+// writable and open for writing, unshared, first.
+bool CanRewrite(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return false;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return false;
+  CloseHandle(file);
+  return true;
+}
+
 INT_PTR CALLBACK CommentDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   // Nothing may be thrown back into the dialog manager; a failure cancels.
   try {
@@ -73,7 +88,8 @@ PluginResult EditReplayComment(HINSTANCE module, HWND parent, const char* path) 
   if (!gCommentDialogChanged || gCommentDialogText == original)
     return kOk;
   // A file that could not be opened has no path: nothing is written.
-  if (comment.GetPath().empty() || !WriteReplayComment(comment.GetPath(), gCommentDialogText))
+  if (comment.GetPath().empty() || !CanRewrite(comment.GetPath()) ||
+      !WriteReplayComment(comment.GetPath(), gCommentDialogText))
     return kReadError;
   return kOk;
 }

@@ -1,8 +1,8 @@
 #include "plugins/replay/ReplayCommentTrailer.h"
 
-#include <cstring>
+#include <algorithm>
 
-#include "engine/DatArchive.h"
+#include "engine/LittleEndian.h"
 #include "engine/QdvContainer.h"
 
 std::string ReadCommentTrailer(std::uint64_t fileSize, const ReadFileAt& readAt) {
@@ -25,10 +25,8 @@ std::string ReadCommentTrailer(std::uint64_t fileSize, const ReadFileAt& readAt)
 }
 
 std::vector<std::uint8_t> EncodeCommentTrailer(const std::string& comment) {
-  const auto length = static_cast<std::uint32_t>(comment.size());
   std::vector<std::uint8_t> trailer(4 + comment.size());
-  for (int i = 0; i < 4; ++i)
-    trailer[i] = static_cast<std::uint8_t>(length >> (8 * i));
-  std::memcpy(trailer.data() + 4, comment.data(), comment.size());
+  PutLe32(trailer.data(), static_cast<std::uint32_t>(comment.size()));
+  std::copy(comment.begin(), comment.end(), trailer.begin() + 4);
   return trailer;
 }

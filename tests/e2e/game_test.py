@@ -109,6 +109,30 @@ class GameTest(unittest.TestCase):
         e2e.send_keys(window, "Escape")
         self.assertEqual(self.game.wait_exit(), 0)
 
+    def test_held_keys_reach_the_buttons_and_ok_plays_an_effect(self):
+        window = self.play_in_a_window(640, 480)
+        x, y, _, _ = e2e.window_geometry(window)
+
+        def square(button):
+            """The pixel of a button's square (shown while it is held)."""
+            return x + 40 + 16 * button + 6, y + 480 - 464
+
+        def lit(button):
+            return close_to(e2e.grab_screen().pixel(*square(button)), RED, 8)
+
+        self.assertFalse(lit(4))
+        e2e.hold_key(window, "z")  # OK: the scene plays its effect
+        try:
+            e2e.wait_until(lambda: lit(4), 20, 0.1, "the OK button's square")
+            self.assertFalse(lit(0))
+        finally:
+            e2e.release_key("z")
+        e2e.wait_until(lambda: not lit(4), 20, 0.1, "the OK button let go")
+        self.assertEqual(e2e.find_windows("SoundBuffer error"), [])
+
+        e2e.send_keys(window, "Escape")
+        self.assertEqual(self.game.wait_exit(), 0)
+
     def test_large_sixteen_bit_window_ends_by_its_close_box(self):
         config = bytearray(DEFAULT_CONFIG)
         config[20:23] = [30, 16, 1]  # 30 frames a second, 16-bit colour, 800 x 600

@@ -117,6 +117,17 @@ def send_keys(window, *keys):
         _xdotool("key", "--clearmodifiers", key)
 
 
+def hold_key(window, key):
+    """Gives window the keyboard focus and holds a key down until
+    release_key."""
+    _xdotool("windowfocus", "--sync", str(window))
+    _xdotool("keydown", key)
+
+
+def release_key(key):
+    _xdotool("keyup", key)
+
+
 def tap_keys(window, *keys, hold=0.3):
     """Like send_keys, but each key is held for hold seconds and let go as
     long, so that the game's input poll sees both even when a busy machine

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/engine/TempFolder.h"
 
 namespace {
 
@@ -17,29 +15,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ConfigTest : public ::testing::Test {
 protected:
-  ConfigTest() {
-    static std::atomic<int> serial{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    folder_ = fs::temp_directory_path() / ("qdv-config-" + std::to_string(stamp) + "-" + std::to_string(serial++));
-    fs::create_directories(folder_);
-  }
-  ~ConfigTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  std::string Path() const { return (folder_ / "config.dat").string(); }
-  void WriteFile(const Bytes& bytes) const {
-    std::ofstream out(Path(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes ReadFile() const {
-    std::ifstream in(Path(), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Path() const { return folder_.HostPath("config.dat").string(); }
+  void WriteFile(const Bytes& bytes) const { folder_.Write("config.dat", bytes); }
+  Bytes ReadFile() const { return folder_.Read("config.dat"); }
 
 private:
-  fs::path folder_;
+  TempFolder folder_;
 };
 
 Bytes KeysOf(const Config& config) {

@@ -9,26 +9,8 @@
 
 namespace {
 
-ByteBuffer BufferOf(const std::string& bytes) {
-  return ByteBuffer::CopyOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
-}
-
 std::string Text(const ByteBuffer& buffer) { return std::string(reinterpret_cast<const char*>(buffer.Data()), buffer.Size()); }
-
-bool SaveReplay(const std::string& path, const ReplayFields& f) {
-  ReplayFile replay(ReplayFile::kWrite);
-  replay.playerName = f.name;
-  replay.year = f.year;
-  replay.month = f.month;
-  replay.day = f.day;
-  replay.score = f.score;
-  replay.specialScore = f.special;
-  replay.area = f.area;
-  replay.column = f.column;
-  replay.row = f.row;
-  replay.SetInputs(BufferOf(f.inputs));
-  return replay.Save(path);
-}
+std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 void ExpectFields(const ReplayFile& replay, const ReplayFields& f) {
   EXPECT_EQ(replay.GetName(), f.name);
@@ -115,6 +97,8 @@ TEST(ReplayFile, ShortPayloadsLoadAsFarAsTheyGo) {
 
 TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
   TempFolder folder;
+  std::vector<std::uint8_t> wrongMagic = ReplayPayloadBytes({"AB", 2006, 3, 9, 1, 2, 3, 4, 5, "xy"});
+  wrongMagic[8] = 'z';
   struct Case {
     std::string payload;
     bool loads;
@@ -126,11 +110,15 @@ TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
       {std::string("QDVReplay0123456789A\0", 21), false},   // 20 characters
       {std::string("QDVReplay0123456789AB\0", 22), false},  // 21, beginning with the magic
       {std::string("\0QDVReplay\0", 11), false},
+      {Text(wrongMagic), false},  // a whole head and input after it
   };
   for (const Case& c : cases) {
     folder.Write("m.rpy", ContainerOf(std::vector<std::uint8_t>(c.payload.begin(), c.payload.end())));
     ReplayFile replay(ReplayFile::kRead);
     EXPECT_EQ(replay.Load("m.rpy"), c.loads) << c.payload;
+    if (!c.loads) {
+      EXPECT_TRUE(replay.GetInputs().IsEmpty());  // nothing is read past a wrong magic
+    }
   }
 }
 

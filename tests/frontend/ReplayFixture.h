@@ -1,6 +1,7 @@
 #pragma once
 // Replay files built the way the format describes them, with zlib and the
-// standard library's MT19937 only: what the code under test must match.
+// standard library's MT19937 only: what the code under test must match. And
+// the same records written through ReplayFile, as the game writes them.
 #include <zlib.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/Sha512.h"
+#include "frontend/ReplayFile.h"
 
 struct ReplayFields {
   std::string name;
@@ -77,3 +79,20 @@ inline std::vector<std::uint8_t> ContainerOf(const std::vector<std::uint8_t>& pa
 }
 
 inline std::vector<std::uint8_t> ReplayFileBytes(const ReplayFields& f) { return ContainerOf(ReplayPayloadBytes(f)); }
+
+// Writes the record as the replay save screen does.
+inline bool SaveReplay(const std::string& path, const ReplayFields& f) {
+  ReplayFile replay(ReplayFile::kWrite);
+  replay.playerName = f.name;
+  replay.year = f.year;
+  replay.month = f.month;
+  replay.day = f.day;
+  replay.score = f.score;
+  replay.specialScore = f.special;
+  replay.area = f.area;
+  replay.column = f.column;
+  replay.row = f.row;
+  replay.SetInputs(ByteBuffer::CopyOf(reinterpret_cast<const std::uint8_t*>(f.inputs.data()),
+                                      static_cast<std::uint32_t>(f.inputs.size())));
+  return replay.Save(path);
+}

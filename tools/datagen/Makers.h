@@ -28,3 +28,6 @@ void MakeSound(const AssetLine& line, const std::string& outPath, MakerContext& 
 void MakeMusic(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "copy <path> from=<file in the repository>": the file as it is.
 void MakeCopy(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "map <stage folder> from=<description in the repository>": the stage's map
+// files and time.tim, written by the map tool's code (tools/maptool).
+void MakeMap(const AssetLine& line, const std::string& outPath, MakerContext& context);

@@ -30,6 +30,7 @@ const std::map<std::string, Maker>& Makers() {
       {"sound", MakeSound},
       {"music", MakeMusic},
       {"copy", MakeCopy},
+      {"map", MakeMap},
   };
   return makers;
 }

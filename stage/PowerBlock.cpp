@@ -1,0 +1,64 @@
+#include "stage/PowerBlock.h"
+
+#include "actors/PowerItems.h"
+#include "actors/WhiteKedama.h"
+#include "engine/SoundManager.h"
+#include "stage/GameState.h"
+
+namespace {
+
+constexpr int kDarkForm = 3;
+
+}  // namespace
+
+PowerBlock::PowerBlock(int kind)
+    : TwoStateBlock("Img/Field/PowerBlock.png", "Img/Field/PowerBlockVoid.png"), kind(kind) {}
+
+bool PowerBlock::HitFromBelow() {
+  bounce.Start(*this);
+  gSoundManager->Play("Sound\\ItemPop.wav", 0, 0, false);
+  if (hasItem == 0) return true;
+  ReleasePrize();
+  ShowUsed();
+  hasItem = 0;
+  return true;
+}
+
+void PowerBlock::FrontHit() {
+  HitFromBelow();
+  bounce.Start(*this);
+}
+
+void PowerBlock::Reset() {
+  ShowFresh();
+  hasItem = 1;
+}
+
+void PowerBlock::ReleasePrize() {
+  AreaMap* map = gGameState->CurrentArea();
+  ItemBase* item = nullptr;
+  switch (kind) {
+    case 1: item = new BroomItem; break;
+    case 2: item = new OrbItem; break;
+    case 3: item = new MeatItem; break;
+    case 5:
+      if (gGameState->player.form == kDarkForm) item = new MeatItem;
+      break;
+    case 4: {
+      WhiteKedama* kedama = new WhiteKedama;
+      map->actors.push_back(Handle<Actor>(kedama));
+      kedama->areaMap = map;
+      kedama->player = &gGameState->player;
+      kedama->SetPosition(column, row + 1);
+      kedama->vy = 0.25f;
+      kedama->spawned = 1;
+      kedama->self.Assign(map->actors.back());
+      break;
+    }
+    default: break;
+  }
+  if (item == nullptr) return;
+  item->Init(column, row);
+  item->player = &gGameState->player;
+  map->items.push_back(Handle<ItemBase>(item));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Fixtures of the stage tests.
+//
+// GridStage: a GameState whose current map is built from rows of characters
+// (the top row first), for the collision routines; no engine needed.
+//
+// EngineStage: a temporary base folder holding a stand-in picture for every
+// image and a short WAVE file for every sound of stage/assets.txt, the
+// headless engine (whose sound card logs what plays), and a GameState with
+// an empty map of a given size.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/headless/HeadlessEngine.h"
+#include "stage/GameState.h"
+#include "tests/engine/TempFolder.h"
+
+// A solid block that counts what is asked of it and answers as told.
+class ProbeBlock : public SolidBlock {
+ public:
+  bool HitFromBelow() override {
+    ++headHits;
+    return stopsHead;
+  }
+  int HipDropHit() override {
+    ++hipDrops;
+    return hipDropAnswer;
+  }
+  void FrontHit() override { ++frontHits; }
+  void Update() override { ++updates; }
+  void Draw(float x, float y) override { draws.push_back({x, y}); }
+
+  bool stopsHead = true;
+  int hipDropAnswer = 2;
+  int headHits = 0;
+  int hipDrops = 0;
+  int frontHits = 0;
+  int updates = 0;
+  std::vector<std::pair<float, float>> draws;
+};
+
+// Makes the current map of state (index 0) from rows, the top row first:
+// '.' empty, '#' solid, '-' one-way, '=' one-way ice, 'i' solid ice,
+// '^' solid harmful on top, '>' solid harmful on its left side,
+// 'p' a ProbeBlock, '~' decoration.
+void BuildGrid(GameState& state, const std::vector<std::string>& rows);
+
+// The block in a cell of the current map (null when empty).
+Block* CellBlock(GameState& state, int column, int row);
+ProbeBlock* ProbeAt(GameState& state, int column, int row);
+
+class GridStage {
+ public:
+  explicit GridStage(const std::vector<std::string>& rows) { BuildGrid(state, rows); }
+  GameState state;
+};
+
+class EngineStage {
+ public:
+  EngineStage();
+  ~EngineStage();
+
+  // A map of width x height empty cells as the only, current map, and a
+  // camera at (0, 0).
+  void EmptyMap(int width, int height);
+  // CreateBlock(code) placed into a cell of the current map.
+  Block* Place(std::uint8_t code, int column, int row);
+  void UpdateTiles(int times = 1);
+  // One drawn frame with the tiles: what the headless device recorded.
+  const std::vector<DrawCall>& DrawFrame();
+  // How often a sound effect has been played.
+  int Plays(const std::string& path) const;
+
+  TempFolder folder;
+  std::unique_ptr<HeadlessEngine> engine;
+  std::unique_ptr<GameState> state;
+};
+
+// The repository's copy of a file (tables and stand-in stage descriptions).
+std::string SourceText(const std::string& relative);
