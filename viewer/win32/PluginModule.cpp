@@ -1,7 +1,5 @@
 #include "viewer/win32/PluginModule.h"
 
-#include <vector>
-
 namespace {
 
 // An info text longer than this is taken for a broken plug-in.
@@ -61,4 +59,16 @@ std::string PluginModule::InfoText(int infoNo) const {
   if (GetPluginInfo(infoNo, text.data(), length + 1) == 0) return std::string();
   text.back() = '\0';
   return text.data();
+}
+
+std::vector<FilterEntry> PluginModule::FileKinds() const {
+  std::vector<FilterEntry> kinds;
+  for (int i = 0;; i += 2) {
+    std::string pattern = InfoText(kInfoFirstPattern + i);
+    if (pattern.empty()) break;
+    std::string description = InfoText(kInfoFirstPattern + i + 1);
+    if (description.empty()) break;
+    kinds.push_back({pattern, description});
+  }
+  return kinds;
 }

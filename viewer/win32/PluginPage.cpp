@@ -85,12 +85,7 @@ void UpdateButtons() {
   bool configurable = false;
   if (tab && LoadLibraryOf(*tab)) {
     configurable = tab->module.ConfigDialog != nullptr;
-    for (int i = 0;; i += 2) {
-      if (tab->module.InfoText(kInfoFirstPattern + i).empty()) break;
-      std::string description = tab->module.InfoText(kInfoFirstPattern + i + 1);
-      if (description.empty()) break;
-      gKinds.Insert(description.c_str(), -1);
-    }
+    for (const FilterEntry& kind : tab->module.FileKinds()) gKinds.Insert(kind.description.c_str(), -1);
     ReleaseIfOff(*tab);
   }
   EnableControl(IDC_PLUGINS_CONFIG, configurable);

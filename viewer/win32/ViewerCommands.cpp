@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewer/OpenFilter.h"
@@ -296,13 +297,7 @@ void ViewerWindow::OpenSettings(HWND window) {
 void ViewerWindow::OpenFilesDialog(HWND window) {
   std::vector<FilterEntry> entries;
   for (int position : gTabOrder) {
-    const PluginModule& module = gPluginTabs[position]->module;
-    for (int i = 0;; ++i) {
-      std::string pattern = module.InfoText(kInfoFirstPattern + 2 * i);
-      std::string description = pattern.empty() ? std::string() : module.InfoText(kInfoFirstPattern + 2 * i + 1);
-      if (description.empty()) break;
-      entries.push_back({pattern, description});
-    }
+    for (FilterEntry& kind : gPluginTabs[position]->module.FileKinds()) entries.push_back(std::move(kind));
   }
   std::string archives;
   if (ArchiveFilePatterns(archives)) entries.push_back({archives, "圧縮ファイル(" + archives + ")"});
