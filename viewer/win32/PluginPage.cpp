@@ -31,7 +31,7 @@ constexpr int kRowButtons[] = {IDC_PLUGINS_UP, IDC_PLUGINS_DOWN, IDC_PLUGINS_COL
 ListView gTable;
 ListBox gKinds;
 HWND gPage = nullptr;
-// Off while the rows are made, whose notifications need no answer.
+// Off while rows are made or moved, whose notifications need no answer.
 bool gReady = false;
 
 // A plug-in whose tab is off has its library loaded only while the page
@@ -125,8 +125,13 @@ void MoveRow(int step) {
   std::string cells[3] = {CellText(row, kNameColumn), CellText(row, kInfoColumn), CellText(row, kPathColumn)};
   const char* texts[3] = {cells[0].c_str(), cells[1].c_str(), cells[2].c_str()};
   bool checked = gTable.IsChecked(row);
+  // The buttons are brought up to date once, after the move: disabling the
+  // pressed button in between would take the keyboard focus from it.
+  gReady = false;
   gTable.DeleteItem(row);
   gTable.Select(AddRow(texts, checked, target));
+  gReady = true;
+  UpdateButtons();
 }
 
 void ChooseColumns() {
