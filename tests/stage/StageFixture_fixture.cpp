@@ -45,6 +45,20 @@ std::vector<std::uint8_t> PictureHead(int width, int height) {
 
 }  // namespace
 
+void WriteAssets(TempFolder& folder, const std::string& table) {
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string kind, path, size;
+    if (!(words >> kind >> path)) continue;
+    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
+    if ((kind != "image" && kind != "glyphs") || !(words >> size)) continue;
+    const size_t x = size.find('x');
+    folder.Write(path, PictureHead(std::stoi(size.substr(5, x - 5)), std::stoi(size.substr(x + 1))));
+  }
+}
+
 void BuildGrid(GameState& state, const std::vector<std::string>& rows) {
   state.areas = ArrayHandle<AreaMap>(new AreaMap[1], 1);
   state.currentArea = 0;
@@ -79,17 +93,7 @@ std::string SourceText(const std::string& relative) {
 }
 
 EngineStage::EngineStage() {
-  std::istringstream table(SourceText("stage/assets.txt"));
-  std::string line;
-  while (std::getline(table, line)) {
-    std::istringstream words(line);
-    std::string kind, path, size;
-    if (!(words >> kind >> path)) continue;
-    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
-    if (kind != "image" || !(words >> size)) continue;
-    const size_t x = size.find('x');
-    folder.Write(path, PictureHead(std::stoi(size.substr(5, x - 5)), std::stoi(size.substr(x + 1))));
-  }
+  for (const char* table : {"engine/assets.txt", "stage/assets.txt"}) WriteAssets(folder, SourceText(table));
   engine = std::make_unique<HeadlessEngine>();
   state = std::make_unique<GameState>();
   EmptyMap(20, 15);

@@ -1,0 +1,241 @@
+#include "stage/PlayerPictures.h"
+
+#include "engine/Sprite.h"
+#include "engine/TextureManager.h"
+#include "stage/Player.h"
+
+namespace {
+
+struct FormPaths {
+  const char* stand;
+  const char* sit;
+  const char* brake;
+  const char* jump;
+  const char* carryInAir;
+  const char* run[6];
+  const char* spin[4];
+  const char* carryRun[3];
+};
+
+const FormPaths kNormalPaths = {
+    "Img\\Kelvra\\n_stand.png",
+    "Img\\Kelvra\\n_sit.png",
+    "Img\\Kelvra\\n_brake.png",
+    "Img\\Kelvra\\n_jump.png",
+    "Img\\Kelvra\\n_h_dash1.png",
+    {"Img\\Kelvra\\n_dash1.png", "Img\\Kelvra\\n_dash2.png", "Img\\Kelvra\\n_dash3.png", "Img\\Kelvra\\n_dash4.png",
+     "Img\\Kelvra\\n_dash5.png", "Img\\Kelvra\\n_dash6.png"},
+    {"Img\\Kelvra\\n_spin1.png", "Img\\Kelvra\\n_spin2.png", "Img\\Kelvra\\n_spin3.png", "Img\\Kelvra\\n_spin4.png"},
+    {"Img\\Kelvra\\n_h_dash1.png", "Img\\Kelvra\\n_h_dash2.png", "Img\\Kelvra\\n_h_dash3.png"},
+};
+
+const FormPaths kOrbPaths = {
+    "Img\\Kelvra\\h_stand.png",
+    "Img\\Kelvra\\h_sit.png",
+    "Img\\Kelvra\\h_brake.png",
+    "Img\\Kelvra\\h_jump.png",
+    "Img\\Kelvra\\h_h_dash1.png",
+    {"Img\\Kelvra\\h_dash1.png", "Img\\Kelvra\\h_dash2.png", "Img\\Kelvra\\h_dash3.png", "Img\\Kelvra\\h_dash4.png",
+     "Img\\Kelvra\\h_dash5.png", "Img\\Kelvra\\h_dash6.png"},
+    {"Img\\Kelvra\\h_spin1.png", "Img\\Kelvra\\h_spin2.png", "Img\\Kelvra\\h_spin3.png", "Img\\Kelvra\\h_spin4.png"},
+    {"Img\\Kelvra\\h_h_dash1.png", "Img\\Kelvra\\h_h_dash2.png", "Img\\Kelvra\\h_h_dash3.png"},
+};
+
+const FormPaths kBroomPaths = {
+    "Img\\Kelvra\\b_stand.png",
+    "Img\\Kelvra\\b_sit.png",
+    "Img\\Kelvra\\b_brake.png",
+    "Img\\Kelvra\\b_jump.png",
+    "Img\\Kelvra\\b_h_dash1.png",
+    {"Img\\Kelvra\\b_dash1.png", "Img\\Kelvra\\b_dash2.png", "Img\\Kelvra\\b_dash3.png", "Img\\Kelvra\\b_dash4.png",
+     "Img\\Kelvra\\b_dash5.png", "Img\\Kelvra\\b_dash6.png"},
+    {"Img\\Kelvra\\b_spin1.png", "Img\\Kelvra\\b_spin2.png", "Img\\Kelvra\\b_spin3.png", "Img\\Kelvra\\b_spin4.png"},
+    {"Img\\Kelvra\\b_h_dash1.png", "Img\\Kelvra\\b_h_dash2.png", "Img\\Kelvra\\b_h_dash3.png"},
+};
+
+void Bind(Drawable& picture, const char* path) {
+  if (gTextureManager != nullptr) picture.SetTexture(gTextureManager->Get(path), 0, 0);
+}
+
+template <int N> void BindSet(AnimatedSet<N>& set, const char* const (&paths)[N]) {
+  for (int i = 0; i < N; ++i) Bind(set.frames.frames[i], paths[i]);
+}
+
+void BindForm(FormPictures& set, const FormPaths& paths) {
+  Bind(set.stand, paths.stand);
+  Bind(set.sit, paths.sit);
+  Bind(set.brake, paths.brake);
+  Bind(set.jump, paths.jump);
+  Bind(set.carryInAir, paths.carryInAir);
+  BindSet(set.run, paths.run);
+  BindSet(set.spin, paths.spin);
+  BindSet(set.carryRun, paths.carryRun);
+}
+
+}  // namespace
+
+PlayerPictures::PlayerPictures() {
+  BindForm(normal, kNormalPaths);
+  BindForm(orb, kOrbPaths);
+  BindForm(broom, kBroomPaths);
+  Bind(orbThrow, "Img\\Kelvra\\h_atack.png");
+  Bind(broomSwing[0], "Img\\Kelvra\\b_attack1.png");
+  Bind(broomSwing[1], "Img\\Kelvra\\b_attack2.png");
+  BindSet(hover, {"Img\\Kelvra\\b_glide1.png", "Img\\Kelvra\\b_glide2.png", "Img\\Kelvra\\b_glide3.png",
+                  "Img\\Kelvra\\b_glide4.png"});
+  BindSet(flight, {"Img\\Kelvra\\b_hikou1.png", "Img\\Kelvra\\b_hikou2.png"});
+  BindSet(fullGaugeRun, {"Img\\Kelvra\\b_boon1.png", "Img\\Kelvra\\b_boon2.png", "Img\\Kelvra\\b_boon3.png",
+                         "Img\\Kelvra\\b_boon4.png", "Img\\Kelvra\\b_boon5.png", "Img\\Kelvra\\b_boon6.png"});
+  Bind(darkStand, "Img\\Kelvra\\r_stand.png");
+  Bind(darkJump, "Img\\Kelvra\\r_jump.png");
+  Bind(darkFall, "Img\\Kelvra\\r_jump_f.png");
+  BindSet(darkRun, {"Img\\Kelvra\\r_dash1.png", "Img\\Kelvra\\r_dash2.png", "Img\\Kelvra\\r_dash3.png",
+                    "Img\\Kelvra\\r_dash4.png"});
+}
+
+void PlayerPictures::Animate(Player& player) {
+  for (FormPictures* set : {&normal, &orb, &broom}) set->spin.Advance();
+  fullGaugeRun.Advance();
+  player.dashCountdown -= 1;
+  if (player.dashCountdown < 0) {
+    player.dashCountdown = 3;
+    for (FormPictures* set : {&normal, &orb, &broom}) {
+      set->run.Advance();
+      set->carryRun.Advance();
+    }
+    darkRun.Advance();
+  }
+  player.glideStep += 1;
+  if (player.glideStep > 3) {
+    hover.Advance();
+    player.glideStep = 0;
+  }
+  if (player.flightTimer % 4 == 0) flight.Advance();
+}
+
+void PlayerPictures::Rewind() {
+  for (FormPictures* set : {&normal, &orb, &broom}) {
+    set->run.Rewind();
+    set->spin.Rewind();
+    set->carryRun.Rewind();
+  }
+  hover.Rewind();
+  flight.Rewind();
+  fullGaugeRun.Rewind();
+  darkRun.Rewind();
+}
+
+Drawable* PlayerPictures::Choose(const Player& player, QuadShape& shape) {
+  shape = QuadShape::kPlain;
+  if (player.form == kFormFreeFlight) {
+    shape = QuadShape::kLowWide;
+    return &flight.Current();
+  }
+  if (player.state == kStateDead) return nullptr;
+  switch (player.form) {
+    case kFormNormal: return ChooseCommon(player, normal, true, shape);
+    case kFormOrb: return ChooseCommon(player, orb, false, shape);
+    case kFormBroom: return ChooseBroom(player, shape);
+    case kFormDark: return ChooseDark(player);
+    default: return nullptr;
+  }
+}
+
+Drawable* PlayerPictures::ChooseCommon(const Player& player, FormPictures& set, bool currentCarryRunWhenBraking,
+                                       QuadShape& shape) {
+  const bool carrying = static_cast<bool>(player.carried);
+  const bool crouching = player.crouching != 0;
+  const bool broomBody = &set == &broom;  // the broom's pictures are twice as wide
+  if (player.mode == kModeHipDrop) return &set.spin.Current();
+  if (&set == &orb && player.orbPose != 0) return &orbThrow;
+  switch (player.state) {
+    case kStateStanding:
+      if (crouching) return &set.sit;
+      return carrying ? &set.carryRun.First() : &set.stand;
+    case kStateInAir:
+      if (crouching) return &set.sit;
+      if (carrying) return &set.carryInAir;
+      if (broomBody) shape = QuadShape::kWide;
+      return &set.jump;
+    case kStateWalking:
+      if (crouching) return &set.sit;
+      return carrying ? &set.carryRun.Current() : &set.run.Current();
+    case kStateBraking:
+      if (carrying) return currentCarryRunWhenBraking ? &set.carryRun.Current() : &set.carryRun.First();
+      shape = broomBody ? QuadShape::kWideTurned : QuadShape::kTurned;
+      return &set.brake;
+    default: return nullptr;
+  }
+}
+
+Drawable* PlayerPictures::ChooseBroom(const Player& player, QuadShape& shape) {
+  const bool carrying = static_cast<bool>(player.carried);
+  if (player.attackTimer != 0) {
+    shape = player.attackActive != 0 ? QuadShape::kTallForward : QuadShape::kTallWide;
+    return &broomSwing[player.attackActive != 0 ? 1 : 0];
+  }
+  if (player.mode == kModeHipDrop) return &broom.spin.Current();
+  if (player.state == kStateWalking && player.pMeter == kFullPMeter) {
+    if (carrying) return &broom.carryRun.Current();
+    shape = QuadShape::kWide;
+    return &fullGaugeRun.Current();
+  }
+  if (player.state == kStateBroomHover || player.state == kStateBroomFlight) {
+    if (carrying) return &broom.carryInAir;
+    shape = QuadShape::kWide;
+    return player.state == kStateBroomHover ? &hover.Current() : &flight.Current();
+  }
+  return ChooseCommon(player, broom, false, shape);
+}
+
+Drawable* PlayerPictures::ChooseDark(const Player& player) {
+  if (player.mode == kModeHipDrop) return &darkFall;
+  switch (player.state) {
+    case kStateStanding: return &darkStand;
+    case kStateInAir: return player.vy > 0.0f ? &darkJump : &darkFall;
+    case kStateWalking:
+    case kStateBraking: return &darkRun.Current();
+    default: return nullptr;
+  }
+}
+
+void PlayerPictures::Draw(const Player& player, float cameraX, float cameraY) {
+  if (player.visible == 0) return;
+  QuadShape shape;
+  Drawable* picture = Choose(player, shape);
+  if (picture == nullptr) return;
+  Sprite quad;
+  ShapePlayerQuad(quad, (player.CentreX() - cameraX) * 32.0f, (player.bottom - cameraY) * 32.0f, player.facing != 0,
+                  shape);
+  if (player.invincibility > 0) quad.SetAlpha(127);
+  picture->Draw(quad, 0, 0);
+}
+
+void ShapePlayerQuad(Sprite& quad, float centreX, float feetY, bool facingRight, QuadShape shape) {
+  const float front = facingRight ? 32.0f : -32.0f;
+  // Corners 1 and 3 are on the facing side.
+  quad.SetRect(centreX - front, feetY + 64.0f, centreX + front, feetY);
+  const bool tall = shape == QuadShape::kTallWide || shape == QuadShape::kTallForward;
+  if (tall) {
+    quad.cornerY[0] += 64.0f;
+    quad.cornerY[1] += 64.0f;
+  }
+  switch (shape) {
+    case QuadShape::kWide:
+    case QuadShape::kTallWide: quad.Scaled(quad, 2.0f, 1.0f, true); break;
+    case QuadShape::kTurned: quad.Scaled(quad, -1.0f, 1.0f, true); break;
+    case QuadShape::kWideTurned:
+      quad.Scaled(quad, 2.0f, 1.0f, true);
+      quad.Scaled(quad, -1.0f, 1.0f, true);
+      break;
+    case QuadShape::kTallForward:
+      quad.cornerX[1] += 2.0f * front;
+      quad.cornerX[3] += 2.0f * front;
+      break;
+    case QuadShape::kLowWide:
+      quad.Scaled(quad, 2.0f, 1.0f, true);
+      quad.Translated(quad, 0.0f, -16.0f, true);
+      break;
+    case QuadShape::kPlain: break;
+  }
+}
