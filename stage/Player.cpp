@@ -64,6 +64,7 @@ void Player::Reset() {
 
 void Player::StartAfresh() {
   Reset();
+  prevLeft = prevTop = prevRight = prevBottom = 0.0f;
   height = kStandingHeight;
   width = kBodyWidth;
   rideOffsetX = rideOffsetY = rideVy = 0.0f;
