@@ -7,17 +7,8 @@
 
 Handle<Texture> gBoundTexture;
 
-namespace {
-
-RenderDevice* CurrentDevice() {
-  return gGraphicsDevice != nullptr && gGraphicsDevice->HasDevice() ? &gGraphicsDevice->Device()
-                                                                      : nullptr;
-}
-
-}  // namespace
-
 Drawable::Drawable(bool noBuffer) {
-  RenderDevice* device = CurrentDevice();
+  RenderDevice* device = CurrentRenderDevice();
   if (noBuffer || device == nullptr)
     return;
   DeviceLockScope lock(gDeviceLock);
@@ -46,10 +37,10 @@ void Drawable::Upload(Sprite& sprite) {
     buffer_->Fill(vertices, Sprite::kCorners);
 }
 
-bool Drawable::ApplyStates(int colourMode, int blendMode) {
-  RenderDevice* device = CurrentDevice();
+RenderDevice* Drawable::ApplyStates(int colourMode, int blendMode) {
+  RenderDevice* device = CurrentRenderDevice();
   if (device == nullptr)
-    return false;
+    return nullptr;
   if (texture_.Get() != gBoundTexture.Get()) {
     gBoundTexture.Assign(texture_);
     device->SetTexture(texture_ ? texture_->Get() : nullptr);
@@ -57,21 +48,17 @@ bool Drawable::ApplyStates(int colourMode, int blendMode) {
   ApplyColourMode(*device, colourMode);
   ApplyBlendMode(*device, blendMode);
   ApplyAddressing(*device, wrap_ != 0, mirror_ != 0);
-  return true;
+  return device;
 }
 
 bool Drawable::Render(int colourMode, int blendMode) {
-  if (buffer_ == nullptr || !ApplyStates(colourMode, blendMode))
-    return false;
-  return gGraphicsDevice->Device().DrawQuad(*buffer_);
+  RenderDevice* device = buffer_ != nullptr ? ApplyStates(colourMode, blendMode) : nullptr;
+  return device != nullptr && device->DrawQuad(*buffer_);
 }
 
 bool Drawable::RenderGrid(SpriteGrid& grid, int colourMode, int blendMode) {
-  if (!ApplyStates(colourMode, blendMode))
-    return false;
+  RenderDevice* device = ApplyStates(colourMode, blendMode);
   grid.BuildVertices();
-  if (grid.vertexBuffer == nullptr || grid.indexBuffer == nullptr)
-    return false;
-  return gGraphicsDevice->Device().DrawGrid(*grid.vertexBuffer, *grid.indexBuffer, grid.PointCount(),
-                                            grid.TriangleCount());
+  return device != nullptr && grid.vertexBuffer != nullptr && grid.indexBuffer != nullptr &&
+         device->DrawGrid(*grid.vertexBuffer, *grid.indexBuffer, grid.PointCount(), grid.TriangleCount());
 }

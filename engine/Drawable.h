@@ -41,8 +41,9 @@ public:
   bool RenderGrid(SpriteGrid& grid, int colourMode, int blendMode);
 
 private:
-  // Texture, colour, blend and addressing states; false without a device.
-  bool ApplyStates(int colourMode, int blendMode);
+  // Texture, colour, blend and addressing states; the device, or null
+  // while there is none.
+  RenderDevice* ApplyStates(int colourMode, int blendMode);
 
   std::unique_ptr<VertexBuffer> buffer_;
   Handle<Texture> texture_;

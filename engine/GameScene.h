@@ -97,30 +97,31 @@ public:
   std::string replayPath;
 
 private:
-  void UpdateLogo() {
+  // Scenes 0 to 2: the first update only makes the scene's object; later
+  // ones update it. True once it reports done (started is then 0 again).
+  template <class Scene, class Make> bool StepScene(Handle<Scene>& object, Make make) {
     if (started == 0) {
-      logo.Reset(new LogoScene);
       started = 1;
-      return;
+      make();
+      return false;
     }
-    logo->Update();
-    if (logo->done) {
+    object->Update();
+    if (!object->done)
+      return false;
+    started = 0;
+    return true;
+  }
+
+  void UpdateLogo() {
+    if (StepScene(logo, [this] { logo.Reset(new LogoScene); })) {
       scene = kTitle;
-      started = 0;
       logo.Release();
     }
   }
 
   void UpdateTitle() {
-    if (started == 0) {
-      title.Reset(new TitleScene);
-      started = 1;
+    if (!StepScene(title, [this] { title.Reset(new TitleScene); }))
       return;
-    }
-    title->Update();
-    if (!title->done)
-      return;
-    started = 0;
     titleResult = title->result;
     if (titleResult == kReplayChosen) {
       replayPath = title->GetSelectedReplayPath();
@@ -136,16 +137,12 @@ private:
   }
 
   void UpdateWorldMap() {
-    if (started == 0) {
-      started = 1;
+    auto make = [this] {
       map.Reset(new WorldMapScene);
       map->Start(titleResult);
-      return;
-    }
-    map->Update();
-    if (map->done) {
+    };
+    if (StepScene(map, make)) {
       scene = kTitle;
-      started = 0;
       map.Release();
     }
   }

@@ -12,6 +12,10 @@ namespace {
 constexpr ViewRect kRestingView = {0, 480, 640, 0};
 }
 
+RenderDevice* CurrentRenderDevice() {
+  return gGraphicsDevice != nullptr && gGraphicsDevice->HasDevice() ? &gGraphicsDevice->Device() : nullptr;
+}
+
 GraphicsDevice::GraphicsDevice() { gGraphicsDevice = this; }
 
 GraphicsDevice::~GraphicsDevice() {

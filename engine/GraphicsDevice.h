@@ -59,3 +59,6 @@ private:
 };
 
 extern GraphicsDevice* gGraphicsDevice;
+
+// The device of gGraphicsDevice, or null while there is none.
+RenderDevice* CurrentRenderDevice();

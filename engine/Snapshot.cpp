@@ -66,12 +66,13 @@ void Snapshot::Init(const std::string& folder) {
 }
 
 void Snapshot::Save() {
-  if (folder_.empty() || gGraphicsDevice == nullptr || !gGraphicsDevice->HasDevice())
+  RenderDevice* device = CurrentRenderDevice();
+  if (folder_.empty() || device == nullptr)
     return;
   std::string path = SnapshotPath(folder_, next_);
   while (HostFileExists(path) && next_ < INT_MAX)
     path = SnapshotPath(folder_, ++next_);
-  gGraphicsDevice->Device().SaveBackBufferBmp(path);
+  device->SaveBackBufferBmp(path);
   if (next_ < INT_MAX)
     ++next_;
 }

@@ -29,11 +29,10 @@ SpriteGrid::SpriteGrid(int cols, int rows, bool defaultTexCoords)
       backBufferHeight(gGraphicsDevice->BackBufferHeight()) {
   InitPerspective(backBufferWidth, backBufferHeight);
   std::vector<std::uint16_t> indices = GridIndices(cols, rows);
-  if (gGraphicsDevice->HasDevice()) {
+  if (RenderDevice* device = CurrentRenderDevice()) {
     DeviceLockScope lock(gDeviceLock);
-    RenderDevice& device = gGraphicsDevice->Device();
-    vertexBuffer = device.CreateVertexBuffer(PointCount());
-    indexBuffer = device.CreateIndexBuffer(static_cast<std::uint32_t>(indices.size()));
+    vertexBuffer = device->CreateVertexBuffer(PointCount());
+    indexBuffer = device->CreateIndexBuffer(static_cast<std::uint32_t>(indices.size()));
   }
   if (indexBuffer != nullptr)
     indexBuffer->Fill(indices.data(), static_cast<std::uint32_t>(indices.size()));

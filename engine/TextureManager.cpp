@@ -2,23 +2,14 @@
 
 #include <memory>
 
-#include "engine/CaptureBitmap.h"
 #include "engine/ArchiveTable.h"
+#include "engine/CaptureBitmap.h"
 #include "engine/DeviceLock.h"
 #include "engine/FileReader.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/MessageBox.h"
 
 TextureManager* gTextureManager = nullptr;
-
-namespace {
-
-RenderDevice* CurrentDevice() {
-  return gGraphicsDevice != nullptr && gGraphicsDevice->HasDevice() ? &gGraphicsDevice->Device()
-                                                                      : nullptr;
-}
-
-}  // namespace
 
 TextureManager::TextureManager() {
   gTextureManager = this;
@@ -44,7 +35,7 @@ Handle<Texture> TextureManager::Get(const std::string& path) {
 
   DeviceLockScope lock(gDeviceLock);
   std::unique_ptr<DeviceTexture> made;
-  if (RenderDevice* device = CurrentDevice())
+  if (RenderDevice* device = CurrentRenderDevice())
     made = device->CreateTextureFromFile(bytes.Data(), bytes.Size(), PixelFormat::kA8R8G8B8, path);
   Handle<Texture> texture(new Texture(std::move(made)));
   cache_[path] = texture;
@@ -55,7 +46,7 @@ void TextureManager::Clear() { cache_.clear(); }
 
 Handle<Texture> TextureManager::CaptureScreen(int hue, int percent, bool tint) {
   std::unique_ptr<DeviceTexture> made;
-  RenderDevice* device = CurrentDevice();
+  RenderDevice* device = CurrentRenderDevice();
   if (device != nullptr && device->CopyBackBuffer(capture_)) {
     std::vector<std::uint8_t> bitmap = BuildCaptureBitmap(capture_, hue, percent, tint);
     made = device->CreateTextureFromFile(bitmap.data(), static_cast<std::uint32_t>(bitmap.size()),

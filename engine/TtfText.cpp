@@ -5,14 +5,6 @@
 #include "engine/Transform2D.h"
 #include "engine/TtfRaster.h"
 
-namespace {
-
-RenderDevice* CurrentDevice() {
-  return gGraphicsDevice != nullptr && gGraphicsDevice->HasDevice() ? &gGraphicsDevice->Device() : nullptr;
-}
-
-}  // namespace
-
 TtfText::TtfText() : glyphs_(CreateGlyphSource()) {}
 
 TtfText::~TtfText() {
@@ -47,7 +39,7 @@ void TtfText::SetColors(std::uint32_t top, std::uint32_t bottom, std::uint32_t o
 }
 
 void TtfText::MakeTexture() {
-  RenderDevice* device = CurrentDevice();
+  RenderDevice* device = CurrentRenderDevice();
   std::unique_ptr<DeviceTexture> made;
   if (device != nullptr) {
     DeviceLockScope lock(gDeviceLock);
@@ -70,7 +62,7 @@ void TtfText::Render(const std::string& text) {
     glyphs_->SelectFont(fontHeight_, fontWeight_, face_);
     fontStale_ = false;
   }
-  RenderDevice* device = CurrentDevice();
+  RenderDevice* device = CurrentRenderDevice();
   TexelLock lock;
   if (device == nullptr || !device->LockTexture(*texture_->Get(), lock))
     throw "ロック失敗";

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes the game's scene switch drives (see engine/GameScene.h).
+// The scenes the game's scene switch drives (see engine/GameScene.h). The
+// stage is a stand-in until StageScene lands.
 #include "engine/GameScene.h"
 #include "engine/ReplayPad.h"
 #include "frontend/LivePad.h"

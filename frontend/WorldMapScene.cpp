@@ -1,6 +1,6 @@
 #include "frontend/WorldMapScene.h"
 
-#include "engine/TextureManager.h"
+#include "engine/MusicManager.h"
 #include "frontend/LivePad.h"
 
 namespace {
@@ -10,18 +10,30 @@ enum Button { kUp = 0, kDown = 1, kOk = 4, kCancel = 5 };
 // The stages a person can play from the stand-in map.
 const StandInCell kStandInCells[] = {{0, 0, 0}};
 
+// Along the top edge, above the drawing check's board and right of its
+// button squares.
+constexpr float kHeadingX = 180.0f;
+constexpr float kRowsX = 360.0f;
+constexpr float kTopRowY = 460.0f;
+constexpr float kRowPitch = 18.0f;
+
 }  // namespace
 
-WorldMapScene::WorldMapScene() : pageQuad_(0.0f, 480.0f, 640.0f, 0.0f), pad_(LivePad()) {
-  heading_.SetLayout(24.0f, 16.0f, BitmapText::kCentre);
+WorldMapScene::WorldMapScene() : page_(new StandInScene), pad_(LivePad()) {
+  heading_.SetLayout(16.0f, 10.0f, BitmapText::kLeft);
   row_.SetLayout(16.0f, 10.0f, BitmapText::kLeft);
 }
 
 void WorldMapScene::Start(int slot) {
-  page_.SetTexture(gTextureManager->Get("Img\\Map\\book0.png"), 0, 0);
-  heading_.SetText("World map, save slot ");
+  heading_.SetText("World map, slot ");
   heading_.AppendNumber(slot + 1, 1, ' ');
   cells_.assign(std::begin(kStandInCells), std::end(kStandInCells));
+}
+
+void WorldMapScene::Leave() {
+  if (gMusicManager != nullptr)
+    gMusicManager->Stop();
+  done = 1;
 }
 
 void WorldMapScene::Update() {
@@ -31,15 +43,16 @@ void WorldMapScene::Update() {
       stage_.Release();
     return;
   }
+  page_->Update();
   if (pad_->IsPressed(kUp))
-    selection_ = (selection_ + RowCount() - 1) % RowCount();
+    selection_ = (selection_ <= 0 ? RowCount() : selection_) - 1;  // from none or the first: the last
   if (pad_->IsPressed(kDown))
-    selection_ = (selection_ + 1) % RowCount();
+    selection_ = (selection_ + 1) % RowCount();  // from none: the first
   if (pad_->IsPressed(kCancel) || (pad_->IsPressed(kOk) && selection_ == RowCount() - 1)) {
-    done = 1;
+    Leave();
     return;
   }
-  if (pad_->IsPressed(kOk)) {
+  if (pad_->IsPressed(kOk) && selection_ >= 0) {
     const StandInCell& cell = cells_[static_cast<std::size_t>(selection_)];
     stage_.Reset(new StandInStage(cell.area, cell.column, cell.row));
     stage_->SetController(pad_);
@@ -52,8 +65,8 @@ void WorldMapScene::Draw() {
     stage_->Draw();
     return;
   }
-  page_.Draw(pageQuad_, 0, 0);
-  heading_.Draw(320.0f, 400.0f, 0xFFFFFFFF, nullptr);
+  page_->Draw();
+  heading_.Draw(kHeadingX, kTopRowY, 0xFFFFFFFF, nullptr);
   for (int i = 0; i < RowCount(); ++i) {
     if (i + 1 < RowCount()) {
       const StandInCell& cell = cells_[static_cast<std::size_t>(i)];
@@ -62,6 +75,7 @@ void WorldMapScene::Draw() {
     } else {
       row_.SetText("Back to title");
     }
-    row_.Draw(200.0f, 300.0f - 24.0f * static_cast<float>(i), i == selection_ ? 0xFFFFFFAC : 0xFFFFFFFF, nullptr);
+    row_.Draw(kRowsX, kTopRowY - kRowPitch * static_cast<float>(i), i == selection_ ? 0xFFFFFFAC : 0xFFFFFFFF,
+              nullptr);
   }
 }

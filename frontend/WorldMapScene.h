@@ -1,15 +1,18 @@
 #pragma once
-// A small stand-in for the world map until the real one lands: a page that
-// names the save slot and lists the stand-in stages; OK on a stage plays it
-// with the live pad until it finishes, "Back to title" or cancel leaves.
+// A small stand-in for the world map until the real one lands. Its page is
+// the engine's drawing and sound check (StandInScene: quads in every mode,
+// a looping track, a beep on OK), with the save slot and the stand-in stages
+// listed along the top. No row is chosen at first, so OK only sounds the
+// check's effect; up and down choose a row. OK on a stage plays it with the
+// live pad until it finishes; "Back to title" or cancel leaves (and stops
+// the music).
 #include <cstdint>
 #include <vector>
 
 #include "engine/BitmapText.h"
 #include "engine/Controller.h"
-#include "engine/Drawable.h"
 #include "engine/Handle.h"
-#include "engine/Sprite.h"
+#include "engine/StandInScene.h"
 #include "frontend/StandInStage.h"
 
 struct StandInCell {
@@ -32,14 +35,14 @@ public:
   std::uint8_t done = 0;
 
 private:
+  void Leave();
   int RowCount() const { return static_cast<int>(cells_.size()) + 1; }  // the cells, then "Back to title"
 
-  Drawable page_;
-  Sprite pageQuad_;
+  Handle<StandInScene> page_;
   Handle<Controller> pad_;
   std::vector<StandInCell> cells_;
   BitmapText heading_;
   BitmapText row_;
-  int selection_ = 0;
+  int selection_ = -1;  // none
   Handle<StandInStage> stage_;
 };

@@ -12,7 +12,9 @@ export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
 export ALSA_CONFIG_PATH="$qdv_root/.cache/asound.conf"
 
-qdv_wine_prefix_ready() { [ -f "$WINEPREFIX/.qdv-ready" ]; }
+# The stamp names the prefix's make-up; a new one makes older prefixes again.
+qdv_wine_stamp="$WINEPREFIX/.qdv-ready-3"
+qdv_wine_prefix_ready() { [ -f "$qdv_wine_stamp" ]; }
 
 # Makes the prefix once; later calls return at once.
 qdv_wine_init() {
@@ -29,11 +31,15 @@ qdv_wine_init() {
     wine reg add "$key" /v "ＭＳ ゴシック" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
     wine reg add "$key" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
     # Without a window manager Wine waits 2 s for every managed window it
-    # hides; the plug-in tests open and close many dialogs.
-    wine reg add 'HKCU\Software\Wine\AppDefaults\plugin_win32_tests.exe\X11 Driver' \
-      /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    # hides; the viewer and its tests open and close many dialogs. (The game's
+    # end-to-end test measures its window as a managed one.)
+    local program
+    for program in plugin_win32_tests.exe viewer_win32_tests.exe viewer_window_tests.exe ZORVE.exe; do
+      wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" \
+        /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    done
     wineserver -w
-    touch "$WINEPREFIX/.qdv-ready"
+    touch "$qdv_wine_stamp"
   ) 9>"$qdv_root/.cache/wine.lock"
 }
 

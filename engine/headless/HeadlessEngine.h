@@ -9,8 +9,10 @@
 //   engine.Draw();                           // one frame
 //   engine.Device().Draws()                  // what that frame drew
 //
-// Relative game paths resolve against the base folder (SetBaseDirectory).
-// Only one engine may live at a time (the engine's singletons are global).
+// Relative game paths resolve against the base folder (SetBaseDirectory);
+// like the game, the engine makes the folder "SnapShot" in the current
+// folder. Only one engine may live at a time (its singletons are global).
+// tests/engine/EngineFixture.h gives each test a fresh folder for both.
 #include <memory>
 
 #include "engine/App.h"

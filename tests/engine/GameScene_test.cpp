@@ -36,48 +36,44 @@ struct FakeReplay {
 };
 std::map<std::string, FakeReplay> gReplays;
 
-class FakeLogo {
+// A scene that notes its life and is done after its scripted number of
+// updates.
+class NotingScene {
 public:
-  FakeLogo() { Note("logo made"); }
-  ~FakeLogo() { Note("logo gone"); }
-  void Update() { done = ++updates_ >= gScript.logoUpdates; }
-  void Draw() { Note("logo drawn"); }
-  std::uint8_t done = 0;
-
-private:
-  int updates_ = 0;
-};
-
-class FakeTitle {
-public:
-  FakeTitle() { Note("title made"); }
-  ~FakeTitle() { Note("title gone"); }
-  void Update() {
-    if (++updates_ >= gScript.titleUpdates) {
-      done = 1;
-      result = gScript.titleResult;
-    }
+  NotingScene(const std::string& name, const int& updatesUntilDone) : name_(name), until_(updatesUntilDone) {
+    Note(name_ + " made");
   }
-  void Draw() { Note("title drawn"); }
-  std::string GetSelectedReplayPath() const { return gScript.replayPath; }
+  ~NotingScene() { Note(name_ + " gone"); }
+  void Update() { done = ++updates_ >= until_; }
+  void Draw() { Note(name_ + " drawn"); }
   std::uint8_t done = 0;
-  int result = 0;
 
 private:
+  std::string name_;
+  const int& until_;
   int updates_ = 0;
 };
 
-class FakeMap {
+class FakeLogo : public NotingScene {
 public:
-  FakeMap() { Note("map made"); }
-  ~FakeMap() { Note("map gone"); }
-  void Start(int slot) { Note("map start " + std::to_string(slot)); }
-  void Update() { done = ++updates_ >= gScript.mapUpdates; }
-  void Draw() { Note("map drawn"); }
-  std::uint8_t done = 0;
+  FakeLogo() : NotingScene("logo", gScript.logoUpdates) {}
+};
 
-private:
-  int updates_ = 0;
+class FakeTitle : public NotingScene {
+public:
+  FakeTitle() : NotingScene("title", gScript.titleUpdates) {}
+  void Update() {
+    NotingScene::Update();
+    result = done ? gScript.titleResult : 0;
+  }
+  std::string GetSelectedReplayPath() const { return gScript.replayPath; }
+  int result = 0;
+};
+
+class FakeMap : public NotingScene {
+public:
+  FakeMap() : NotingScene("map", gScript.mapUpdates) {}
+  void Start(int slot) { Note("map start " + std::to_string(slot)); }
 };
 
 // Plays frames like the real replay pad: one two-byte frame per update

@@ -24,7 +24,9 @@ int PluginTab::Load(const char* libraryPath) {
   }
   path = libraryPath;
   ReadSettings(libraryPath);
-  return ReadDisplayName() ? 0 : 3;
+  if (!ReadDisplayName()) return 3;
+  ReadColumns();
+  return 0;
 }
 
 bool PluginTab::ReadDisplayName() {

@@ -1,0 +1,262 @@
+"""ZORVE.exe end to end: a folder of game-written replays, pictures and other
+files opened from the command line; the rows and cells of each tab read from
+the window; a picture checked on the screen; the replay list exported to CSV
+and HTML through the menu and compared byte for byte; a rename and a comment
+edit; a second start handing over its path; the settings written back."""
+
+import os
+import re
+import shutil
+import sys
+import time
+
+from viewer_e2e import (TITLE, click_rect, copy_program, keys, probe, probe_list, probe_rect, probe_tabs, probe_text,
+                        type_text, wine_path, write_bmp, write_replay)
+from wine_e2e import E2EError, WineProgram, grab_screen, wait_until, write_png
+
+WORK = os.environ["QDV_E2E_WORK"]
+APP = os.path.join(WORK, "app")
+DATA = os.path.join(WORK, "data")
+OUT = os.path.join(WORK, "out")
+
+REPLAY_TITLES = ["ファイル名", "プレイヤー名", "プレイ年月日", "エリア", "スコア", "スペシャルスコア", "更新日時"]
+BITMAP_TITLES = ["ファイル名", "幅", "高さ", "ビット数", "ファイルサイズ", "更新日時", "ディレクトリ"]
+DEFAULT_TITLES = ["ファイル名", "ファイルサイズ", "作成日時", "アクセス日時", "更新日時", "拡張子", "ファイルパス",
+                  "ディレクトリ"]
+TIME = re.compile(r"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d$")
+
+# The game's replays: file, player, date, score, special score, stage.
+REPLAYS = [
+    ("QDV_Replay0001.rpy", "AB", (2006, 3, 9), 12345, 50, (2, 5, 1)),
+    ("QDV_Replay0002.rpy", "けるぶら", (2007, 12, 31), 1234567, 0, (10, 3, 2)),
+    (os.path.join("old", "QDV_Replay0003.rpy"), 'Q"x<&>,y', (2010, 1, 2), 0, 999, (1, 1, 1)),
+]
+QUADRANTS = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)]
+
+
+def quadrant(x, y, width=64, height=48):
+    return QUADRANTS[(1 if x >= width // 2 else 0) + (2 if y >= height // 2 else 0)]
+
+
+def make_data():
+    for name, player, date, score, special, stage in REPLAYS:
+        write_replay(os.path.join(DATA, name), player, date, score, special, stage, 90)
+    write_bmp(os.path.join(DATA, "pic.bmp"), 64, 48, quadrant)
+    write_bmp(os.path.join(DATA, "old", "tiny.bmp"), 3, 2, lambda x, y: (x * 100, y * 100, 7))
+    with open(os.path.join(DATA, "notes.txt"), "wb") as f:
+        f.write(b"n" * 1234)
+    with open(os.path.join(DATA, "broken.rpy"), "wb") as f:
+        f.write(b"QDV_" + bytes(range(36)))
+    with open(os.path.join(DATA, "old", "readme.md"), "wb") as f:
+        f.write(b"read\n")
+    open(os.path.join(DATA, "empty.dat"), "wb").close()
+
+
+def write_ini():
+    ini = ["[Window]", "Left=0", "Top=0", "Width=800", "Height=600", "InfoHeight=200",
+           "[Quillendorbavant.zpx]", "Priority=0", "[bitmap.zpx]", "Priority=1", "[default.zpx]", "Priority=2"]
+    with open(os.path.join(APP, "zorve.ini"), "w") as f:
+        f.write("\r\n".join(ini) + "\r\n")
+
+
+def write_time(path):
+    return time.strftime("%Y/%m/%d %H:%M:%S", time.localtime(os.stat(path).st_mtime))
+
+
+def expect(actual, expected, what):
+    if actual != expected:
+        raise E2EError("%s:\n  expected %r\n  actual   %r" % (what, expected, actual))
+
+
+def select_tab(name):
+    for selected, rect, tab in probe_tabs():
+        if tab == name:
+            if not selected:
+                click_rect(rect)
+            wait_until(lambda: any(s and t == name for s, _, t in probe_tabs()), what="the tab %s" % name)
+            return
+    raise E2EError("no tab %s in %r" % (name, probe_tabs()))
+
+
+def sort_by_first_column():
+    """Clicks the first column's header until the list reads ascending."""
+    click_rect(probe_rect("header", 0))
+    time.sleep(0.3)
+    names = [row[0] for row in probe_list()[1]]
+    if names != sorted(names):
+        click_rect(probe_rect("header", 0))
+        time.sleep(0.3)
+
+
+def select_row(first_cell):
+    rows = probe_list()[1]
+    index = [row[0] for row in rows].index(first_cell)
+    click_rect(probe_rect("row", index))
+    wait_until(lambda: probe("selected").strip() == str(index), what="row %s to be selected" % first_cell)
+
+
+def replay_rows():
+    rows = []
+    for name, player, (year, month, day), score, special, stage in sorted(REPLAYS, key=lambda r: os.path.basename(r[0])):
+        rows.append([os.path.basename(name), player, "%04d/%02d/%02d" % (year, month, day), "%d-%d-%d" % stage,
+                     str(score), str(special), write_time(os.path.join(DATA, name))])
+    return rows
+
+
+def check_replay_tab():
+    select_tab("Quillendorbavant")
+    sort_by_first_column()
+    titles, rows = probe_list()
+    expect(titles, REPLAY_TITLES, "replay columns")
+    expect(rows, replay_rows(), "replay rows")
+
+
+def check_bitmap_tab():
+    select_tab("ビットマップ")
+    sort_by_first_column()
+    titles, rows = probe_list()
+    expect(titles, BITMAP_TITLES, "bitmap columns")
+    folder = wine_path(DATA)
+    expect(rows, [["pic.bmp", "64", "48", "24", "9,270", write_time(os.path.join(DATA, "pic.bmp")), folder],
+                  ["tiny.bmp", "3", "2", "24", "78", write_time(os.path.join(DATA, "old", "tiny.bmp")),
+                   folder + "\\old"]], "bitmap rows")
+    # The picture shows in the image pane, from its top left corner.
+    select_row("pic.bmp")
+    left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
+    time.sleep(0.5)
+    screen = grab_screen()
+    for x, y in ((5, 5), (40, 5), (5, 40), (40, 40), (31, 23), (32, 24)):
+        expect(screen.pixel(left + x, top + y), quadrant(x, y), "screen pixel %d,%d of the picture" % (x, y))
+
+
+def check_default_tab():
+    select_tab("デフォルト")
+    sort_by_first_column()
+    titles, rows = probe_list()
+    expect(titles, DEFAULT_TITLES, "default columns")
+    expected = [("broken.rpy", "40", "rpy", ""), ("notes.txt", "1,234", "txt", ""), ("readme.md", "5", "md", "old")]
+    expect(len(rows), len(expected), "default rows %r" % rows)
+    for row, (name, size, extension, sub) in zip(rows, expected):
+        path = os.path.join(DATA, sub, name)
+        folder = wine_path(os.path.dirname(path))
+        expect([row[0], row[1], row[4], row[5], row[6], row[7]],
+               [name, size, write_time(path), extension, folder + "\\" + name, folder], "default row " + name)
+        if not (TIME.match(row[2]) and TIME.match(row[3])):
+            raise E2EError("creation and access times of %s: %r" % (name, row))
+
+
+def csv_bytes(titles, rows):
+    def field(text):
+        return '"' + text.replace('"', '""') + '"'
+    return "".join(",".join(field(cell) for cell in record) + "\r\n" for record in [titles] + rows).encode("cp932")
+
+
+def html_bytes(titles, rows):
+    def escaped(text):
+        return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+    def row(cells, tag):
+        return "<tr>\r\n" + "".join("  <%s>%s</%s>\r\n" % (tag, escaped(c), tag) for c in cells) + "</tr>\r\n"
+
+    page = ("<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\"></head>\r\n"
+            "<body>\r\n\r\n<!-- テーブルここから～ -->\r\n<table border=1>\r\n" + row(titles, "th")
+            + "".join(row(r, "td") for r in rows) + "</table>\r\n<!-- テーブルここまで～ -->\r\n\r\n</body>\r\n</html>\r\n")
+    return page.encode("cp932")
+
+
+def wait_dialog(title):
+    wait_until(lambda: title in (probe("dialogs") or "").splitlines(), what="the dialog %s" % title)
+
+
+def export(menu_key, title, name):
+    """The list menu's output item, then the save dialog as a person fills it."""
+    path = os.path.join(OUT, name)
+    keys("alt+l", "o", menu_key)
+    wait_dialog(title)
+    type_text(wine_path(path))
+    keys("Return")
+    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, what="the file %s" % name)
+    time.sleep(0.3)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def check_exports():
+    select_tab("Quillendorbavant")
+    titles, rows = probe_list()
+    expect(export("c", "CSVで保存", "list.csv"), csv_bytes(titles, replay_rows()), "CSV export")
+    expect(export("h", "HTMLで保存", "list.html"), html_bytes(titles, replay_rows()), "HTML export")
+
+
+def check_rename_and_edit():
+    select_tab("Quillendorbavant")
+    select_row("QDV_Replay0002.rpy")
+    click_rect(probe_rect("child", 1007))
+    wait_dialog("ファイル名変更")
+    type_text("second.rpy")
+    keys("Return")
+    wait_until(lambda: os.path.exists(os.path.join(DATA, "second.rpy")), what="the renamed file")
+    expect(os.path.exists(os.path.join(DATA, "QDV_Replay0002.rpy")), False, "the old name is gone")
+    wait_until(lambda: "second.rpy" in [row[0] for row in probe_list()[1]], what="the renamed row")
+    expect(probe_text("child", 1004), "second.rpy", "the path box")
+
+    click_rect(probe_rect("child", 1008))
+    wait_dialog("コメント編集")
+    type_text("nice run")
+    click_rect(probe_rect("item", "コメント編集", 1))
+    wait_until(lambda: probe_text("child", 1001) == "nice run", what="the comment in the info pane")
+    expect([row for row in probe_list()[1] if row[0] == "second.rpy"][0][1], "けるぶら", "the edited replay's row")
+
+
+def check_second_start():
+    extra = os.path.join(WORK, "more", "extra.rpy")
+    write_replay(extra, "CD", (2011, 5, 6), 77, 7, (3, 1, 2), 10)
+    select_tab("デフォルト")
+    second = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(extra)], APP, os.path.join(APP, "second.log"))
+    expect(second.wait_exit(), 0, "the second start's exit code")
+    wait_until(lambda: any(s and t == "Quillendorbavant" for s, _, t in probe_tabs()),
+               what="the replay tab to be shown")
+    wait_until(lambda: "extra.rpy" in [row[0] for row in probe_list()[1]], what="the handed-over replay")
+
+
+def check_settings_written(viewer):
+    keys("alt+f", "x")
+    expect(viewer.wait_exit(), 0, "the viewer's exit code")
+    with open(os.path.join(APP, "zorve.ini"), "rb") as f:
+        ini = f.read().decode("cp932")
+    for line in ("Width=800", "Height=600", "InfoHeight=200", "LastTab=0", "LastDir=" + wine_path(OUT),
+                 "RecentDir1=" + wine_path(DATA)):
+        if line not in ini.splitlines():
+            raise E2EError("zorve.ini lacks %r:\n%s" % (line, ini))
+
+
+def main():
+    shutil.rmtree(WORK, ignore_errors=True)
+    copy_program(os.environ["QDV_DIST"], APP)
+    for folder in (DATA, OUT):
+        os.makedirs(folder)
+    make_data()
+    write_ini()
+    viewer = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(DATA)], APP, os.path.join(APP, "viewer.log"))
+    try:
+        wait_until(lambda: (probe("title") or "").strip() == TITLE, 60, what="the viewer's window")
+        expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "デフォルト"], "tabs")
+        for step in (check_replay_tab, check_bitmap_tab, check_default_tab, check_exports, check_rename_and_edit,
+                     check_second_start):
+            print("--", step.__name__, flush=True)
+            step()
+        print("-- check_settings_written", flush=True)
+        check_settings_written(viewer)
+    finally:
+        viewer.kill()
+    print("viewer end-to-end test passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except E2EError as error:
+        print("FAILED:", error)
+        write_png(grab_screen(), os.path.join(WORK, "failure.png"))
+        print("screen at the failure:", os.path.join(WORK, "failure.png"))
+        sys.exit(1)
