@@ -158,8 +158,12 @@ class Player {
   void AirStep();
   void RidingStep();
   void HipDropStep();
-  // Right and left as on the ground: acceleration up to a run, turning from
-  // standstill or against the speed. Returns the new working speed.
+  // One frame of walking at speed v: crouching while down is held (nothing
+  // carried), else steering; then friction unless a direction is held.
+  // Returns the new speed.
+  float Walk(float v, float acceleration, float turning, float friction);
+  // Right and left: acceleration up to a run, turning from standstill or
+  // against the speed.
   float Steer(float v, float acceleration, float turning);
   // Friction when neither right nor left is held.
   float Coast(float v, float friction);

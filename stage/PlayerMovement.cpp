@@ -49,6 +49,20 @@ bool SolidAt(const AreaMap& map, int column, int row, int solidity) {
 
 }  // namespace
 
+float Player::Walk(float v, float acceleration, float turning, float friction) {
+  if (Held(kButtonDown) && !carried) {
+    crouching = 1;
+    height = kCrouchingHeight;
+    v = TowardZero(v, friction);
+  } else {
+    crouching = 0;
+    state = kStateWalking;
+    height = kStandingHeight;
+    v = Steer(v, acceleration, turning);
+  }
+  return Coast(v, friction);
+}
+
 float Player::Steer(float v, float acceleration, float turning) {
   if (Held(kButtonRight)) {
     facing = 1;
@@ -98,22 +112,8 @@ void Player::Jump(float v) {
 void Player::GroundStep() {
   stompChain.value = 100;
   const Grip& g = grip != 0 ? kOrdinaryGrip : kIceGrip;
-  float v = vx;
-  if (IsOverRun(v)) {
-    v = SlowOverRun(v);
-  } else {
-    if (Held(kButtonDown) && !carried) {
-      crouching = 1;
-      height = kCrouchingHeight;
-      v = TowardZero(v, g.friction);
-    } else {
-      crouching = 0;
-      state = kStateWalking;
-      height = kStandingHeight;
-      v = Steer(v, g.acceleration, g.turning);
-    }
-    v = Coast(v, g.friction);
-  }
+  // Faster than a run, the buttons are not read.
+  float v = IsOverRun(vx) ? SlowOverRun(vx) : Walk(vx, g.acceleration, g.turning, g.friction);
   if (Pressed(kButtonJump)) {
     Jump(v);  // this frame's v is dropped: vx keeps the last frame's
     vy = kJumpSpeed;
@@ -173,18 +173,8 @@ void Player::AirStep() {
 
 void Player::RidingStep() {
   stompChain.value = 100;
-  float v = rideVx;
-  if (Held(kButtonDown) && !carried) {
-    crouching = 1;
-    height = kCrouchingHeight;
-    v = TowardZero(v, kOrdinaryGrip.friction);
-  } else {
-    crouching = 0;
-    state = kStateWalking;
-    height = kStandingHeight;
-    v = Steer(v, kOrdinaryGrip.acceleration, kOrdinaryGrip.turning);
-  }
-  v = Coast(v, kOrdinaryGrip.friction);
+  // Riding knows neither ice nor running faster than a run.
+  const float v = Walk(rideVx, kOrdinaryGrip.acceleration, kOrdinaryGrip.turning, kOrdinaryGrip.friction);
   rideOffsetX += v;
   rideVx = v;
   Handle<Actor> lift;

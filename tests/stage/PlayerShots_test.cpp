@@ -3,11 +3,9 @@
 
 #include <vector>
 
-#include "engine/headless/HeadlessAudio.h"
 #include "stage/PlayerShot.h"
 #include "stage/ScoreChain.h"
-#include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/stage/PlayerRig.h"
 
 namespace {
 
@@ -31,31 +29,10 @@ TEST(ScoreChain, DoublesSkipsSixteenHundredAndStopsAtTenThousand) {
   }
 }
 
-// The player standing on a floor, steered by a scripted pad.
-class ShotRig {
+// The player standing on a wide floor, and the shots in the item list.
+class ShotRig : public PlayerRig {
  public:
-  ShotRig() : player(stage.state->player) {
-    std::vector<std::string> rows(15, std::string(60, '.'));
-    rows.back() = std::string(60, '#');
-    BuildGrid(*stage.state, rows);
-    pad.Reset(new ScriptedPad);
-    player.input = pad;
-    player.SetPosition(4.0f, 1.0f);
-    player.mode = kModeOnGround;
-    player.state = kStateStanding;
-  }
-  void Frame(PadFrame held = 0) {
-    pad->Hold(held);
-    pad->Update();
-    player.Update();
-    stage.state->CurrentArea()->items.Walk([](ItemBase& item) {
-      item.Update();
-      return item.dead != 0;
-    });
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
+  ShotRig() : PlayerRig(Field(15, '#', 60)) { StandAt(4.0f, 1.0f); }
   PlayerShot* Shot(size_t index) {
     std::vector<PlayerShot*> shots;
     stage.state->CurrentArea()->items.ForEach(
@@ -63,13 +40,7 @@ class ShotRig {
     return index < shots.size() ? shots[index] : nullptr;
   }
   size_t Items() const { return stage.state->CurrentArea()->items.size(); }
-  int Throws() const {
-    return static_cast<int>(HeadlessAudioDevice::Current()->Log().Lines("play Sound\\OnmyouAttack.wav ").size());
-  }
-
-  EngineStage stage;
-  Handle<ScriptedPad> pad;
-  Player& player;
+  int Throws() const { return Log("play Sound\\OnmyouAttack.wav"); }
 };
 
 TEST(OrbShots, AtMostFiveAliveAndTheSixthPressDoesNothing) {

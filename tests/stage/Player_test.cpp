@@ -7,52 +7,9 @@
 #include <vector>
 
 #include "bosses/BlackoutScene.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/stage/PlayerRig.h"
 
 namespace {
-
-// A player on a map of rows (the top row first), steered by a scripted pad.
-class PlayerRig {
- public:
-  explicit PlayerRig(const std::vector<std::string>& rows) : player(stage.state->player) {
-    BuildGrid(*stage.state, rows);
-    pad.Reset(new ScriptedPad);
-    player.input = pad;
-  }
-
-  void StandAt(float x, float y) {
-    player.SetPosition(x, y);
-    player.mode = kModeOnGround;
-    player.state = kStateStanding;
-  }
-  void Frame(PadFrame held = 0) {
-    pad->Hold(held);
-    pad->Update();
-    player.Update();
-  }
-  void Frames(int count, PadFrame held = 0) {
-    for (int i = 0; i < count; ++i) Frame(held);
-  }
-  int Log(const std::string& line) const {
-    int count = 0;
-    for (const std::string& logged : HeadlessAudioDevice::Current()->Log().Lines())
-      if (logged.rfind(line, 0) == 0) ++count;
-    return count;
-  }
-
-  EngineStage stage;
-  Handle<ScriptedPad> pad;
-  Player& player;
-};
-
-// An open field of width 40 and the given height with a floor in row 0.
-std::vector<std::string> Field(int height, char floor = '#') {
-  std::vector<std::string> rows(static_cast<size_t>(height), std::string(40, '.'));
-  rows.back() = std::string(40, floor);
-  return rows;
-}
 
 TEST(PlayerJump, RisesTenFramesFromStandstillAndFifteenFromARun) {
   struct Case {

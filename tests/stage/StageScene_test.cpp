@@ -21,6 +21,10 @@ class ScriptedStage {
  public:
   explicit ScriptedStage(const std::string& description, int lives = 3) {
     runner.WriteStage(kStage, description);
+    Restart(lives);
+  }
+  // A new scene of the stage (the table tests play one per case).
+  void Restart(int lives = 3) {
     pad.Reset(new ScriptedPad);
     runner.Start(kStage, pad, pad, Handle<Controller>(), lives);
   }
@@ -58,7 +62,9 @@ TEST(StageIntro, LoadsThenDropsThePlayerInAndStartsPlayOnce) {
     ASSERT_EQ(stage.Draws().size(), 1u) << step;
     EXPECT_EQ(stage.LastPicture(), "Img\\Kelvra\\n_spin" + std::to_string(step % 4 + 1) + ".png") << step;
     const float feet = stage.runner.engine->Device().VerticesOf(stage.Draws()[0])[2].y;  // y grows downward
-    if (step > 0) EXPECT_FLOAT_EQ(feet - lastFeet, 8.0f) << step;
+    if (step > 0) {
+      EXPECT_FLOAT_EQ(feet - lastFeet, 8.0f) << step;
+    }
     lastFeet = feet;
   }
   stage.Frame();
@@ -101,8 +107,9 @@ TEST(StagePlay, TimeOverEndsTheStageAfterTheMissWithoutARestart) {
 }
 
 TEST(StagePlay, NoTimeLimitAndTimeWithoutDigits) {
+  ScriptedStage stage(FlatStage(300));
   for (const char* time : {"-1;\r\n", ";\r\n"}) {
-    ScriptedStage stage(FlatStage(300));
+    stage.Restart();
     stage.runner.folder.Write("Data\\Area\\Area0099\\time.tim", time);
     stage.ToPlay();
     stage.Frames(200);
@@ -149,8 +156,9 @@ TEST(StagePlay, DeathCheckByFormAndInvincibility) {
       {"normal, invincible", kFormNormal, 10, false, StageScene::kPlay, kFormNormal, 9, -1, false},
       {"broom, invincible", kFormBroom, 10, false, StageScene::kPlay, kFormBroom, 9, -1, false},
   };
+  ScriptedStage stage(FlatStage(300));
   for (const Case& c : cases) {
-    ScriptedStage stage(FlatStage(300));
+    stage.Restart();
     stage.ToPlay();
     Player& hero = stage.Hero();
     hero.form = c.form;
@@ -166,18 +174,23 @@ TEST(StagePlay, DeathCheckByFormAndInvincibility) {
     }
     stage.State().deathFlag = 1;
     stage.State().deathKind = 1;
+    const int noChanges = stage.runner.Plays("Sound\\NoChange.wav");
     stage.Frame();
     EXPECT_EQ(stage.State().deathFlag, 0) << c.what;
     EXPECT_EQ(stage.Scene().state, c.endState) << c.what;
     EXPECT_EQ(hero.form, c.endForm) << c.what;
     EXPECT_EQ(hero.invincibility, c.endInvincible) << c.what;
-    if (c.heroState >= 0) EXPECT_EQ(hero.state, c.heroState) << c.what;
+    if (c.heroState >= 0) {
+      EXPECT_EQ(hero.state, c.heroState) << c.what;
+    }
     const bool hurt = c.endState == StageScene::kMiss || c.noChange;
     EXPECT_EQ(hero.itemChain.value, hurt ? 1000 : 4000) << c.what;
     EXPECT_EQ(stage.State().deathKind, c.invincibility == 0 && c.form != kFormOrb && c.form != kFormBroom ? 0 : 1)
         << c.what;
-    EXPECT_EQ(stage.runner.Plays("Sound\\NoChange.wav"), c.noChange ? 1 : 0) << c.what;
-    if (c.form == kFormOrb) EXPECT_EQ(hero.orbPose, 0) << c.what;
+    EXPECT_EQ(stage.runner.Plays("Sound\\NoChange.wav") - noChanges, c.noChange ? 1 : 0) << c.what;
+    if (c.form == kFormOrb) {
+      EXPECT_EQ(hero.orbPose, 0) << c.what;
+    }
   }
 }
 
@@ -270,8 +283,9 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
   const Case cases[] = {{"goal", &GameState::goalFlag, 1},
                         {"other goal", &GameState::otherGoalFlag, 2},
                         {"leave", &GameState::leave, 0}};
+  ScriptedStage stage(FlatStage(300));
   for (const Case& c : cases) {
-    ScriptedStage stage(FlatStage(300));
+    stage.Restart();
     stage.ToPlay();
     stage.State().*c.flag = 1;
     stage.Frame();
@@ -280,24 +294,24 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
     EXPECT_EQ(stage.Scene().state, c.result != 0 ? StageScene::kCourseClear : StageScene::kPlay) << c.what;
   }
 
-  ScriptedStage boss(FlatStage(300));
-  boss.ToPlay();
-  boss.State().goalFlag = 1;
-  boss.State().bossClear = 1;
-  boss.State().screenPicture1 = gTextureManager->CaptureScreen(0, 0, false);
-  boss.Frame();
-  ASSERT_TRUE(boss.Scene().courseClear);
-  EXPECT_EQ(boss.Scene().courseClear->noWalk, 1);
-  EXPECT_EQ(boss.Scene().courseClear->screenCapture1.Get(), boss.State().screenPicture1.Get());
+  stage.Restart();
+  stage.ToPlay();
+  stage.State().goalFlag = 1;
+  stage.State().bossClear = 1;
+  stage.State().screenPicture1 = gTextureManager->CaptureScreen(0, 0, false);
+  stage.Frame();
+  ASSERT_TRUE(stage.Scene().courseClear);
+  EXPECT_EQ(stage.Scene().courseClear->noWalk, 1);
+  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.Get(), stage.State().screenPicture1.Get());
 
-  ScriptedStage warp(FlatStage(300));
-  warp.ToPlay();
-  warp.State().warpRequest = 3;
-  warp.Frame();
-  EXPECT_EQ(warp.Scene().state, StageScene::kPipeWarp);
-  warp.Frame();
-  EXPECT_EQ(warp.Scene().state, StageScene::kPlay);
-  EXPECT_EQ(warp.State().warpRequest, 0);
+  stage.Restart();
+  stage.ToPlay();
+  stage.State().warpRequest = 3;
+  stage.Frame();
+  EXPECT_EQ(stage.Scene().state, StageScene::kPipeWarp);
+  stage.Frame();
+  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(stage.State().warpRequest, 0);
 }
 
 // A scene that counts its frames and, in its last, acts on the scene slot
