@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     runner.Start(kStage, pad, pad, Handle<Controller>(), 99);
     runner.FramesUntil(StageScene::kPlay);
     const double rate = UpdatesPerSecond(runner, *pad, frames, draw);
-    std::printf("%d frames, %zu actors, %s: %.0f updates/s (%.2f ms each)\n", frames,
+    std::printf("%d frames, %zu actors, %s: %.0f updates/s (%.1f us each), %d lives left\n", frames,
                 runner.State().CurrentArea()->actors.size(), draw ? "drawn every update" : "not drawn", rate,
-                1000.0 / rate);
+                1e6 / rate, runner.State().lives);
   }
   return 0;
 }
