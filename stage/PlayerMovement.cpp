@@ -179,8 +179,8 @@ void Player::RidingStep() {
   rideVx = v;
   Handle<Actor> lift;
   lift.AssignFromWeak(ride);
-  if (!lift) {
-    // The lift is gone: nothing carries the player any more.
+  if (!lift || lift->state == kActorFinished) {
+    // The lift is gone or done for: nothing carries the player any more.
     ride.Release();
     mode = kModeAirborne;
     state = kStateInAir;

@@ -1,96 +1,53 @@
 #include "stage/PlayerPictures.h"
 
+#include <string>
+
 #include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 #include "stage/Player.h"
 
 namespace {
 
-struct FormPaths {
-  const char* stand;
-  const char* sit;
-  const char* brake;
-  const char* jump;
-  const char* carryInAir;
-  const char* run[6];
-  const char* spin[4];
-  const char* carryRun[3];
-};
+// Every picture of the player lies in one folder, named by its form's
+// letter (n normal, h orb, b broom, r dark); numbered frames count from 1.
+const char* const kFolder = "Img\\Kelvra\\";
 
-const FormPaths kNormalPaths = {
-    "Img\\Kelvra\\n_stand.png",
-    "Img\\Kelvra\\n_sit.png",
-    "Img\\Kelvra\\n_brake.png",
-    "Img\\Kelvra\\n_jump.png",
-    "Img\\Kelvra\\n_h_dash1.png",
-    {"Img\\Kelvra\\n_dash1.png", "Img\\Kelvra\\n_dash2.png", "Img\\Kelvra\\n_dash3.png", "Img\\Kelvra\\n_dash4.png",
-     "Img\\Kelvra\\n_dash5.png", "Img\\Kelvra\\n_dash6.png"},
-    {"Img\\Kelvra\\n_spin1.png", "Img\\Kelvra\\n_spin2.png", "Img\\Kelvra\\n_spin3.png", "Img\\Kelvra\\n_spin4.png"},
-    {"Img\\Kelvra\\n_h_dash1.png", "Img\\Kelvra\\n_h_dash2.png", "Img\\Kelvra\\n_h_dash3.png"},
-};
-
-const FormPaths kOrbPaths = {
-    "Img\\Kelvra\\h_stand.png",
-    "Img\\Kelvra\\h_sit.png",
-    "Img\\Kelvra\\h_brake.png",
-    "Img\\Kelvra\\h_jump.png",
-    "Img\\Kelvra\\h_h_dash1.png",
-    {"Img\\Kelvra\\h_dash1.png", "Img\\Kelvra\\h_dash2.png", "Img\\Kelvra\\h_dash3.png", "Img\\Kelvra\\h_dash4.png",
-     "Img\\Kelvra\\h_dash5.png", "Img\\Kelvra\\h_dash6.png"},
-    {"Img\\Kelvra\\h_spin1.png", "Img\\Kelvra\\h_spin2.png", "Img\\Kelvra\\h_spin3.png", "Img\\Kelvra\\h_spin4.png"},
-    {"Img\\Kelvra\\h_h_dash1.png", "Img\\Kelvra\\h_h_dash2.png", "Img\\Kelvra\\h_h_dash3.png"},
-};
-
-const FormPaths kBroomPaths = {
-    "Img\\Kelvra\\b_stand.png",
-    "Img\\Kelvra\\b_sit.png",
-    "Img\\Kelvra\\b_brake.png",
-    "Img\\Kelvra\\b_jump.png",
-    "Img\\Kelvra\\b_h_dash1.png",
-    {"Img\\Kelvra\\b_dash1.png", "Img\\Kelvra\\b_dash2.png", "Img\\Kelvra\\b_dash3.png", "Img\\Kelvra\\b_dash4.png",
-     "Img\\Kelvra\\b_dash5.png", "Img\\Kelvra\\b_dash6.png"},
-    {"Img\\Kelvra\\b_spin1.png", "Img\\Kelvra\\b_spin2.png", "Img\\Kelvra\\b_spin3.png", "Img\\Kelvra\\b_spin4.png"},
-    {"Img\\Kelvra\\b_h_dash1.png", "Img\\Kelvra\\b_h_dash2.png", "Img\\Kelvra\\b_h_dash3.png"},
-};
-
-void Bind(Drawable& picture, const char* path) {
-  if (gTextureManager != nullptr) picture.SetTexture(gTextureManager->Get(path), 0, 0);
+void Bind(Drawable& picture, const std::string& name) {
+  if (gTextureManager != nullptr) picture.SetTexture(gTextureManager->Get(std::string(kFolder) + name + ".png"), 0, 0);
 }
 
-template <int N> void BindSet(AnimatedSet<N>& set, const char* const (&paths)[N]) {
-  for (int i = 0; i < N; ++i) Bind(set.frames.frames[i], paths[i]);
+template <int N> void BindNumbered(AnimatedSet<N>& set, const std::string& stem) {
+  for (int i = 0; i < N; ++i) Bind(set.frames.frames[i], stem + std::to_string(i + 1));
 }
 
-void BindForm(FormPictures& set, const FormPaths& paths) {
-  Bind(set.stand, paths.stand);
-  Bind(set.sit, paths.sit);
-  Bind(set.brake, paths.brake);
-  Bind(set.jump, paths.jump);
-  Bind(set.carryInAir, paths.carryInAir);
-  BindSet(set.run, paths.run);
-  BindSet(set.spin, paths.spin);
-  BindSet(set.carryRun, paths.carryRun);
+void BindForm(FormPictures& set, char letter) {
+  const std::string form = std::string(1, letter) + "_";
+  Bind(set.stand, form + "stand");
+  Bind(set.sit, form + "sit");
+  Bind(set.brake, form + "brake");
+  Bind(set.jump, form + "jump");
+  Bind(set.carryInAir, form + "h_dash1");
+  BindNumbered(set.run, form + "dash");
+  BindNumbered(set.spin, form + "spin");
+  BindNumbered(set.carryRun, form + "h_dash");
 }
 
 }  // namespace
 
 PlayerPictures::PlayerPictures() {
-  BindForm(normal, kNormalPaths);
-  BindForm(orb, kOrbPaths);
-  BindForm(broom, kBroomPaths);
-  Bind(orbThrow, "Img\\Kelvra\\h_atack.png");
-  Bind(broomSwing[0], "Img\\Kelvra\\b_attack1.png");
-  Bind(broomSwing[1], "Img\\Kelvra\\b_attack2.png");
-  BindSet(hover, {"Img\\Kelvra\\b_glide1.png", "Img\\Kelvra\\b_glide2.png", "Img\\Kelvra\\b_glide3.png",
-                  "Img\\Kelvra\\b_glide4.png"});
-  BindSet(flight, {"Img\\Kelvra\\b_hikou1.png", "Img\\Kelvra\\b_hikou2.png"});
-  BindSet(fullGaugeRun, {"Img\\Kelvra\\b_boon1.png", "Img\\Kelvra\\b_boon2.png", "Img\\Kelvra\\b_boon3.png",
-                         "Img\\Kelvra\\b_boon4.png", "Img\\Kelvra\\b_boon5.png", "Img\\Kelvra\\b_boon6.png"});
-  Bind(darkStand, "Img\\Kelvra\\r_stand.png");
-  Bind(darkJump, "Img\\Kelvra\\r_jump.png");
-  Bind(darkFall, "Img\\Kelvra\\r_jump_f.png");
-  BindSet(darkRun, {"Img\\Kelvra\\r_dash1.png", "Img\\Kelvra\\r_dash2.png", "Img\\Kelvra\\r_dash3.png",
-                    "Img\\Kelvra\\r_dash4.png"});
+  BindForm(normal, 'n');
+  BindForm(orb, 'h');
+  BindForm(broom, 'b');
+  Bind(orbThrow, "h_atack");
+  Bind(broomSwing[0], "b_attack1");
+  Bind(broomSwing[1], "b_attack2");
+  BindNumbered(hover, "b_glide");
+  BindNumbered(flight, "b_hikou");
+  BindNumbered(fullGaugeRun, "b_boon");
+  Bind(darkStand, "r_stand");
+  Bind(darkJump, "r_jump");
+  Bind(darkFall, "r_jump_f");
+  BindNumbered(darkRun, "r_dash");
 }
 
 void PlayerPictures::Animate(Player& player) {

@@ -2,7 +2,6 @@
 the stand-in world map, Kelvra dropping in, running right until a wall
 stops her, the pause menu and its quit back to the map."""
 
-import os
 import sys
 import time
 import unittest
@@ -11,29 +10,11 @@ import game_screens
 from game_screens import count_close
 import wine_e2e as e2e
 
-DIST = os.environ["QDV_DIST"]
-WORK = os.environ["QDV_E2E_WORK"]
-EXE = "Quillendorbavant.exe"
-TITLE = "Quillendorbavant"
-
 # The normal form's pictures (stage/assets.txt).
 KELVRA = (0xD0, 0x60, 0x60)
 
 
-class StageTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = os.path.join(WORK, self.id().split(".")[-1])
-        e2e.copy_tree(DIST, self.folder)
-        self.game = e2e.WineProgram(EXE, cwd=self.folder)
-        e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", 60), "n")
-        self.window = e2e.wait_window(TITLE, 60)
-        self.screen = game_screens.Screen(self.window)
-
-    def tearDown(self):
-        if self.game.running():
-            e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
-            self.game.kill()
-
+class StageTest(game_screens.GameWindowTest):
     def kelvra_at(self, view_x, view_y):
         """Whether Kelvra's 64 x 64 picture stands with its feet centred at
         the view point (most of its pixels in her colour)."""

@@ -283,20 +283,25 @@ TEST(PlayerRiding, MovesWithTheLiftAndJumpsWithHalfItsRise) {
   EXPECT_FLOAT_EQ(player.vy, 0.125f * 0.5f + 0.28125f);
 }
 
-TEST(PlayerRiding, ALiftThatIsGoneDropsItsRider) {
-  PlayerRig rig(Field(30));
-  AreaMap& map = *rig.stage.state->CurrentArea();
-  map.actors.push_back(Handle<Actor>(new TestLift(4.0f, 5.0f)));
-  Player& player = rig.player;
-  player.SetPosition(5.0f, 6.0f);
-  player.ride.Assign(map.actors.back());
-  player.mode = kModeRiding;
-  map.actors.clear();  // the lift dies
-  rig.Frame();
-  EXPECT_EQ(player.mode, kModeAirborne);
-  EXPECT_EQ(player.state, kStateInAir);
-  rig.Frame();
-  EXPECT_LT(player.bottom, 6.0f);  // and falls
+TEST(PlayerRiding, ALiftThatIsGoneOrFinishedDropsItsRider) {
+  for (const bool destroyed : {true, false}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "finished");
+    PlayerRig rig(Field(30));
+    Handle<Actor> lift(new TestLift(4.0f, 5.0f));
+    Player& player = rig.player;
+    player.SetPosition(5.0f, 6.0f);
+    player.ride.Assign(lift);
+    player.mode = kModeRiding;
+    if (destroyed)
+      lift.Release();
+    else
+      lift->state = kActorFinished;  // held on, but out of the stage
+    rig.Frame();
+    EXPECT_EQ(player.mode, kModeAirborne);
+    EXPECT_EQ(player.state, kStateInAir);
+    rig.Frame();
+    EXPECT_LT(player.bottom, 6.0f);  // and falls
+  }
 }
 
 // An actor that the player carries: it keeps its carried mark and records
