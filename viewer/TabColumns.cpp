@@ -19,6 +19,11 @@ void TabColumns::SetOrder(const char* positionsText) { order_ = ParseColumnPosit
 
 void TabColumns::WriteOrder(char* text, std::size_t size) const { FormatColumnPositions(order_, text, size); }
 
+void TabColumns::ReplaceOrder(const std::vector<std::int32_t>& order) {
+  order_ = order;
+  order_.resize(columns_.size(), -1);
+}
+
 int TabColumns::ColumnAt(int position) const {
   for (std::size_t i = 0; i < order_.size(); ++i) {
     if (order_[i] == position) return static_cast<int>(i);

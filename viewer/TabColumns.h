@@ -17,6 +17,10 @@ class TabColumns {
   void SetOrder(const char* positionsText);
   // The ini text of the order.
   void WriteOrder(char* text, std::size_t size) const;
+  const std::vector<std::int32_t>& Order() const { return order_; }
+  // An order chosen by the user; entries beyond the columns are dropped,
+  // missing ones hidden.
+  void ReplaceOrder(const std::vector<std::int32_t>& order);
 
   int Count() const { return static_cast<int>(columns_.size()); }
   const ColumnInfo& At(int column) const { return columns_[column]; }

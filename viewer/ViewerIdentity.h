@@ -1,5 +1,6 @@
 #pragma once
-// Who the viewer is: its titles, build and version, and its maker's page.
+// Who the viewer is: its titles, build and version (its maker's addresses are
+// in MakerAddresses.h).
 
 // The window's title and the caption of the update check's boxes.
 constexpr const char* kViewerLongTitle = "ZORVE (Replay List Viewer)";
@@ -8,4 +9,3 @@ constexpr const char* kViewerName = "ZORVE";
 constexpr unsigned kViewerBuild = 113;
 constexpr const char* kViewerVersionText = "Ver1.13";
 constexpr const char* kRightsNotice = "Copyright (C) Pollvex. All rights reserved.";
-constexpr const char* kMakerSiteUrl = "http://www.pollvex.example/";

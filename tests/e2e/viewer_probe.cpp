@@ -12,7 +12,8 @@
 //   qdv_viewer_probe child ID      screen rect and text of the shown child with that id
 //   qdv_viewer_probe pane          screen rect of the shown image pane
 //   qdv_viewer_probe dialogs       titles of the viewer's shown dialogs and boxes
-//   qdv_viewer_probe item TITLE ID screen rect and text of a control of a shown dialog
+//   qdv_viewer_probe item TITLE ID screen rect and text of a shown control of a shown
+//                                  dialog (also inside a page of a property sheet)
 //
 // Rects are "left top right bottom". Texts are the viewer's CP932 bytes.
 // Exit code 0, 1 when there is no such window, 2 for a bad command line.
@@ -231,7 +232,7 @@ int main(int argc, char** argv) {
     } else if (command == "child") {
       child = ShownChild(main, nullptr, argument);
     } else if (HWND dialog = ShownDialog(main, argv[2])) {
-      child = GetDlgItem(dialog, std::atoi(argv[3]));
+      child = ShownChild(dialog, nullptr, std::atoi(argv[3]));
     }
     if (!child) return 1;
     RECT rect;

@@ -3,7 +3,8 @@ files opened from the command line; the rows and cells of each tab read from
 the window; a BMP picture and one read through a registered Susie plug-in
 checked on the screen; the replay list exported to CSV
 and HTML through the menu and compared byte for byte; a rename and a comment
-edit; a second start handing over its path; the settings written back."""
+edit; a second start handing over its path; the settings sheet reordering the
+tabs; the settings written back."""
 
 import os
 import re
@@ -255,15 +256,47 @@ def check_second_start():
     wait_until(lambda: "extra.rpy" in [row[0] for row in probe_list()[1]], what="the handed-over replay")
 
 
+def check_settings_sheet():
+    """The general page's multi-line tabs on, then the last plug-in moved to
+    the top on the plug-in page; OK shows the new order at once."""
+    keys("alt+o", "c")
+    wait_dialog("設定")
+    click_rect(probe_rect("item", "設定", 1014))
+    # The sheet's own tab control: its first tab clicked, then the next one.
+    left, top, _, _ = probe_rect("item", "設定", 12320)
+    click_rect((left + 10, top + 5, left + 20, top + 15))
+    keys("Right")
+    wait_until(lambda: probe("item", "設定", 1005), what="the plug-in page")
+    # The last row selected from the keyboard, then "↑" (the next control)
+    # pressed three times with the space bar.
+    click_rect(probe_rect("item", "設定", 1005))
+    keys("End", "Tab")
+    for _ in range(3):
+        keys("space")
+    click_rect(probe_rect("item", "設定", 1))
+    wait_until(lambda: "設定" not in (probe("dialogs") or "").splitlines(), what="the sheet to close")
+    expect([t for _, _, t in probe_tabs()], ["デフォルト", "Quillendorbavant", "ビットマップ", "画像ファイル"],
+           "tabs after the settings")
+
+
 def check_settings_written(viewer):
     keys("alt+f", "x")
     expect(viewer.wait_exit(), 0, "the viewer's exit code")
     with open(os.path.join(APP, "zorve.ini"), "rb") as f:
         ini = f.read().decode("cp932")
     for line in ("Width=800", "Height=600", "InfoHeight=200", "LastTab=0", "LastDir=" + wine_path(OUT),
-                 "RecentDir1=" + wine_path(DATA)):
+                 "RecentDir1=" + wine_path(DATA), "TabMultiLine=1"):
         if line not in ini.splitlines():
             raise E2EError("zorve.ini lacks %r:\n%s" % (line, ini))
+    priorities = {}
+    section = None
+    for line in ini.splitlines():
+        if line.startswith("["):
+            section = line.strip("[]")
+        elif line.startswith("Priority="):
+            priorities[section] = line[len("Priority="):]
+    expect(priorities, {"default.zpx": "0", "Quillendorbavant.zpx": "1", "bitmap.zpx": "2", "picbridge.zpx": "3"},
+           "the plug-in priorities in zorve.ini")
 
 
 def main():
@@ -279,7 +312,7 @@ def main():
         wait_until(lambda: (probe("title") or "").strip() == TITLE, 60, what="the viewer's window")
         expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "画像ファイル", "デフォルト"], "tabs")
         for step in (check_replay_tab, check_bitmap_tab, check_picture_tab, check_default_tab, check_exports, check_rename_and_edit,
-                     check_second_start):
+                     check_second_start, check_settings_sheet):
             print("--", step.__name__, flush=True)
             step()
         print("-- check_settings_written", flush=True)

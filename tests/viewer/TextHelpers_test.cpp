@@ -132,6 +132,11 @@ TEST(TextUtil, SplitLinesAndArgs) {
   EXPECT_EQ(pieces, (Pieces{"a\nb", "c"}));
   SplitLines("", pieces);
   EXPECT_EQ(pieces, (Pieces{""}));
+  // By size: NULs are kept inside their lines.
+  SplitLines("a\0b\nc\r\n\0", 8, pieces);
+  EXPECT_EQ(pieces, (Pieces{std::string("a\0b\nc", 5), std::string(1, '\0')}));
+  SplitLines("a\0\nb", 4, pieces);
+  EXPECT_EQ(pieces, (Pieces{std::string("a\0", 2), "b"}));
 
   EXPECT_EQ(SplitArgs("\"C:\\My Files\\a.rpy\" -x", pieces), 2);
   EXPECT_EQ(pieces, (Pieces{"C:\\My Files\\a.rpy", "-x"}));

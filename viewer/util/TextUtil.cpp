@@ -51,22 +51,32 @@ void SplitText(const char* text, std::vector<std::string>& list, char separator,
   if (end > start) list.emplace_back(start, end);
 }
 
-void SplitLines(const char* text, std::vector<std::string>& list) {
+void SplitLines(const char* text, std::vector<std::string>& list) { SplitLines(text, std::strlen(text), list); }
+
+void SplitLines(const char* text, std::size_t size, std::vector<std::string>& list) {
   list.clear();
   const char* p = text;
+  const char* end = text + size;
+  // Once no CR LF is left, lines end at LF; each search starts where the
+  // last line ended, so the whole split is linear.
+  bool crlfLeft = true;
   for (;;) {
-    const char* crlf = std::strstr(p, "\r\n");
-    if (crlf) {
-      list.emplace_back(p, crlf);
-      p = crlf + 2;
-      continue;
+    if (crlfLeft) {
+      const char* crlf = p;
+      while (crlf + 1 < end && !(crlf[0] == '\r' && crlf[1] == '\n')) ++crlf;
+      if (crlf + 1 < end) {
+        list.emplace_back(p, crlf);
+        p = crlf + 2;
+        continue;
+      }
+      crlfLeft = false;
     }
-    const char* lf = std::strchr(p, '\n');
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
     if (!lf) break;
     list.emplace_back(p, lf);
     p = lf + 1;
   }
-  list.emplace_back(p);
+  list.emplace_back(p, end);
 }
 
 int SplitArgs(const char* text, std::vector<std::string>& list) {

@@ -33,6 +33,8 @@ void TrimTrailingBlanks(char* text);
 void SplitText(const char* text, std::vector<std::string>& list, char separator, int maxCount);
 // Splits at CR LF, or at LF when no CR LF follows; empty lines are kept.
 void SplitLines(const char* text, std::vector<std::string>& list);
+// The same over size bytes, NULs included (they stay in the lines).
+void SplitLines(const char* text, std::size_t size, std::vector<std::string>& list);
 // Splits a command line at blanks and tabs outside double quotes, and strips
 // the quotes around a piece; answers the number of pieces.
 int SplitArgs(const char* text, std::vector<std::string>& list);

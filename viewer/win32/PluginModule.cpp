@@ -1,5 +1,12 @@
 #include "viewer/win32/PluginModule.h"
 
+namespace {
+
+// An info text longer than this is taken for a broken plug-in.
+constexpr int kLongestInfoText = 65536;
+
+}  // namespace
+
 void PluginModule::Unload() {
   ClearEntryPoints();
   DllModule::Unload();
@@ -43,4 +50,25 @@ bool PluginModule::Bind() {
   if (GetPluginInfo && GetColumnInfo && IsSupported && GetFileInfoList) return true;
   ClearEntryPoints();
   return false;
+}
+
+std::string PluginModule::InfoText(int infoNo) const {
+  int length = GetPluginInfo ? GetPluginInfo(infoNo, nullptr, 0) : 0;
+  if (length <= 0 || length > kLongestInfoText) return std::string();
+  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+  if (GetPluginInfo(infoNo, text.data(), length + 1) == 0) return std::string();
+  text.back() = '\0';
+  return text.data();
+}
+
+std::vector<FilterEntry> PluginModule::FileKinds() const {
+  std::vector<FilterEntry> kinds;
+  for (int i = 0;; i += 2) {
+    std::string pattern = InfoText(kInfoFirstPattern + i);
+    if (pattern.empty()) break;
+    std::string description = InfoText(kInfoFirstPattern + i + 1);
+    if (description.empty()) break;
+    kinds.push_back({pattern, description});
+  }
+  return kinds;
 }

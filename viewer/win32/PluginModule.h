@@ -3,7 +3,11 @@
 // each NULL when not bound. Every entry point is cleared when the library is
 // unloaded or refused, so a caller that checks for NULL never calls into a
 // library that is gone.
+#include <string>
+#include <vector>
+
 #include "plugins/shared/PluginExports.h"
+#include "viewer/OpenFilter.h"
 #include "viewer/win32/DllModule.h"
 
 class PluginModule : public DllModule {
@@ -16,6 +20,12 @@ class PluginModule : public DllModule {
   // GetColumnInfo, IsSupported or GetFileInfoList, or of a revision above 2;
   // the image exports are bound from revision 2 on.
   bool Bind();
+  // One of the plug-in's info texts (length asked first), "" when it has
+  // none or the library is not bound.
+  std::string InfoText(int infoNo) const;
+  // The file kinds it reads: pattern and description pairs of its info
+  // texts, up to the first pair with an empty text.
+  std::vector<FilterEntry> FileKinds() const;
 
   GetPluginRevisionProc GetPluginRevision = nullptr;
   GetPluginInfoProc GetPluginInfo = nullptr;

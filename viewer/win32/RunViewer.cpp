@@ -6,7 +6,7 @@
 #include "viewer/win32/Controls.h"
 #include "viewer/win32/Fonts.h"
 #include "viewer/win32/SingleInstance.h"
-#include "viewer/win32/UpdateCheck.h"
+#include "viewer/win32/UpdateRegistration.h"
 #include "viewer/win32/ViewerIds.h"
 #include "viewer/win32/ViewerWindow.h"
 

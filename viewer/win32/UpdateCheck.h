@@ -1,14 +1,18 @@
 #pragma once
-// The viewer's update check against its maker's server, and its registration
-// for the maker's separate update-check tool.
+// The viewer's check for a newer build of itself on its maker's server.
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
-// Registers the program under the maker's registry key when that key exists;
-// true when it was written.
-bool RegisterForUpdateCheck(const char* distinctName, const char* displayName, std::uint32_t build,
-                            bool withFilePath);
+// Downloads the update information (the maker's address setting) and looks
+// for name in it: 0 failed (error says why), 1 no newer build, 2 a newer one
+// (version holds its version text). version and error may be NULL.
+int CheckForUpdate(const char* name, std::uint32_t ownBuild, std::uint32_t timeOutMs, const char* proxyHost,
+                   std::int32_t proxyPort, std::string* version, std::string* error);
+
 // Runs the check with the current update settings and tells the user the
-// outcome (quiet: only a newer build or a failure is shown).
-void ReportUpdateCheck(HWND owner, bool quiet);
+// outcome (quiet: a missing newer build is not told). When the user opens
+// the maker's page and AutoClose is on, the main window is asked to close
+// (the settings still reach the ini file) and the answer is true.
+bool ReportUpdateCheck(HWND owner, bool quiet);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "viewer/MakerAddresses.h"
 #include "viewer/ViewerIdentity.h"
 #include "viewer/win32/ArchiveAccess.h"
 #include "viewer/win32/Controls.h"
@@ -25,7 +26,8 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
       HGDIOBJ old = SelectObject(dc, gLinkFont.Get());
       SetTextColor(dc, RGB(0, 0, 255));
       SetBkMode(dc, TRANSPARENT);
-      TextOutA(dc, 0, 2, kMakerSiteUrl, lstrlenA(kMakerSiteUrl));
+      const std::string& site = gMakerAddresses.siteUrl;
+      TextOutA(dc, 0, 2, site.c_str(), static_cast<int>(site.size()));
       SelectObject(dc, old);
       EndPaint(link, &paint);
       return 0;
@@ -34,7 +36,7 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
       SetCursor(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_LINK_HAND)));
       return TRUE;
     case WM_LBUTTONDOWN:
-      ShellExecuteA(nullptr, nullptr, kMakerSiteUrl, nullptr, nullptr, SW_SHOWNORMAL);
+      ShellExecuteA(nullptr, nullptr, gMakerAddresses.siteUrl.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       return 0;
   }
   return CallWindowProcA(gLinkBaseProc, link, message, wParam, lParam);
@@ -64,7 +66,7 @@ void SetUpDialog(HWND dialog) {
   HWND link = GetDlgItem(dialog, IDC_VERSION_LINK);
   gLinkBaseProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(link, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkProc)));
-  const ToolTipEntry tips[] = {{IDC_VERSION_LINK, kMakerSiteUrl}, {-1, nullptr}};
+  const ToolTipEntry tips[] = {{IDC_VERSION_LINK, gMakerAddresses.siteUrl.c_str()}, {-1, nullptr}};
   CreateToolTips(dialog, instance, tips);
 }
 

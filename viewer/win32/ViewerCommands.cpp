@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewer/OpenFilter.h"
@@ -89,16 +90,6 @@ void ShowPane(const PluginModule& module, int pane, const void* data, DWORD size
     }
   }
   ViewerWindow::SetInfoText(pane, "");
-}
-
-// One of the plug-in's info texts (infoNo), "" when it has none.
-std::string PluginInfoText(const PluginModule& module, int infoNo) {
-  int length = module.GetPluginInfo ? module.GetPluginInfo(infoNo, nullptr, 0) : 0;
-  if (length <= 0 || length > 65536) return std::string();
-  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-  if (module.GetPluginInfo(infoNo, text.data(), length + 1) == 0) return std::string();
-  text.back() = '\0';
-  return text.data();
 }
 
 }  // namespace
@@ -279,22 +270,24 @@ void ViewerWindow::OnListMenu(HWND window, int command) {
 void ViewerWindow::OpenSettings(HWND window) {
   gPluginSettingsFlags.clear();
   int current = gViewer.tabs.Selection();
-  bool changed = SettingsSheet::Run(window, "設定");
-  if (changed && !gPluginSettingsFlags.empty()) {
-    int position = 0;
-    for (int priority = 0; PluginManager::FindByPriority(priority, &position); ++priority) {
-      PluginTab& tab = *gPluginTabs[position];
-      if (!tab.loadFlag || position >= static_cast<int>(gPluginSettingsFlags.size())) continue;
-      const PluginSettingsFlags& flags = gPluginSettingsFlags[position];
-      if (flags.columnsChanged) {
-        tab.WriteColumnPos();
-        tab.CreateList();
-        tab.InsertColumns();
-      }
-      if (flags.columnsChanged || flags.rowsChanged) {
-        tab.CreateList();
-        tab.RebuildRows();
-      }
+  SettingsSheet::Run(window, "設定");
+  // A column choice and a plug-in's own settings take effect at once, so
+  // their lists are made again also when the sheet was cancelled.
+  int position = 0;
+  for (int priority = 0; PluginManager::FindByPriority(priority, &position); ++priority) {
+    PluginTab& tab = *gPluginTabs[position];
+    if (position >= static_cast<int>(gPluginSettingsFlags.size())) continue;
+    const PluginSettingsFlags& flags = gPluginSettingsFlags[position];
+    // The chosen order reaches the ini file also for a tab that is off.
+    if (flags.columnsChanged) tab.WriteColumnPos();
+    if (!tab.loadFlag) continue;
+    if (flags.columnsChanged) {
+      tab.CreateList();
+      tab.InsertColumns();
+    }
+    if (flags.columnsChanged || flags.rowsChanged) {
+      tab.CreateList();
+      tab.RebuildRows();
     }
   }
   SelectTab(current);
@@ -304,13 +297,7 @@ void ViewerWindow::OpenSettings(HWND window) {
 void ViewerWindow::OpenFilesDialog(HWND window) {
   std::vector<FilterEntry> entries;
   for (int position : gTabOrder) {
-    const PluginModule& module = gPluginTabs[position]->module;
-    for (int i = 0;; ++i) {
-      std::string pattern = PluginInfoText(module, kInfoFirstPattern + 2 * i);
-      std::string description = pattern.empty() ? std::string() : PluginInfoText(module, kInfoFirstPattern + 2 * i + 1);
-      if (description.empty()) break;
-      entries.push_back({pattern, description});
-    }
+    for (FilterEntry& kind : gPluginTabs[position]->module.FileKinds()) entries.push_back(std::move(kind));
   }
   std::string archives;
   if (ArchiveFilePatterns(archives)) entries.push_back({archives, "圧縮ファイル(" + archives + ")"});

@@ -11,6 +11,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/FakePlugins.h"
 #include "tests/support/TempFolder.h"
+#include "tests/viewer/window/ViewerUnderTest.h"
 #include "viewer/Handover.h"
 #include "viewer/StartSettings.h"
 #include "viewer/ViewerIdentity.h"
@@ -28,30 +29,13 @@ namespace {
 class ViewerWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    files = new TempFolder;
-    fakes = new FakePlugins(QDV_FAKE_PLUGIN_DIR, std::string(ExeFolder()) + "\\plugin");
-    fakes->Install("rpy.zpx");
-    fakes->Set("rpy.zpx", "ACCEPT", "*.rpy");
-    fakes->Install("any.zpx");
-    fakes->Set("any.zpx", "ACCEPT", "*");
-    settings = new ViewerSettings((*files / "zorve.ini").c_str(), true);
-    settings->WriteText("rpy.zpx", "Priority", "0");
-    settings->WriteText("any.zpx", "Priority", "1");
-    gViewer.instance = GetModuleHandleA(nullptr);
-    ASSERT_NE(CreateViewerWindow(gViewer.instance), nullptr);
+    viewer = new ViewerUnderTest({{"rpy.zpx", "*.rpy"}, {"any.zpx", "*"}});
+    files = &viewer->files;
+    fakes = &viewer->fakes;
+    ASSERT_TRUE(viewer->Start());
   }
 
-  static void TearDownTestSuite() {
-    DestroyWindow(gViewer.window);
-    PluginManager::UnloadAll();
-    UnregisterClassA(kViewerWindowClass, gViewer.instance);
-    std::string plugins = std::string(ExeFolder()) + "\\plugin";
-    for (const char* name : {"rpy.zpx", "any.zpx"}) DeleteFileA((plugins + "\\" + name).c_str());
-    RemoveDirectoryA(plugins.c_str());
-    delete settings;
-    delete fakes;
-    delete files;
-  }
+  static void TearDownTestSuite() { delete viewer; }
 
   void SetUp() override {
     for (int tab = 0; tab < 2; ++tab) {
@@ -62,9 +46,9 @@ class ViewerWindowTest : public ::testing::Test {
   }
 
   static void Open(const std::string& commandLine) { HandOver(gViewer.window, commandLine.c_str()); }
-  static void Command(int id) { SendMessageA(gViewer.window, WM_COMMAND, id, 0); }
+  static void Command(int id) { ViewerUnderTest::Command(id); }
   static int CurrentTab() { return gViewer.tabs.Selection(); }
-  static PluginTab& Tab(int tab) { return *gPluginTabs[gTabOrder[tab]]; }
+  static PluginTab& Tab(int tab) { return ViewerUnderTest::Tab(tab); }
   static std::string Text(HWND window) {
     char text[1024] = {};
     GetWindowTextA(window, text, sizeof text);
@@ -80,14 +64,14 @@ class ViewerWindowTest : public ::testing::Test {
   }
   static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
+  static ViewerUnderTest* viewer;
   static TempFolder* files;
   static FakePlugins* fakes;
-  static ViewerSettings* settings;
 };
 
+ViewerUnderTest* ViewerWindowTest::viewer = nullptr;
 TempFolder* ViewerWindowTest::files = nullptr;
 FakePlugins* ViewerWindowTest::fakes = nullptr;
-ViewerSettings* ViewerWindowTest::settings = nullptr;
 
 TEST_F(ViewerWindowTest, StartsWithAPluginTabEach) {
   ASSERT_EQ(gViewer.tabs.Count(), 2);
@@ -264,7 +248,6 @@ TEST_F(ViewerWindowTest, MissingPartsSaySoInABox) {
     const char* expected;  // the start of the box's text
   } cases[] = {
       {IDM_HELP, "エラー", "ヘルプファイルが見つかりません。"},
-      {IDM_SETTINGS, "エラー", "この版では設定画面を使えません。"},
   };
   for (const Case& c : cases) {
     std::string text;

@@ -1,0 +1,3 @@
+#include "viewer/MakerAddresses.h"
+
+MakerAddresses gMakerAddresses;
