@@ -1,6 +1,6 @@
 // The real main window with two copies of the fake plug-in in the plug-in
 // folder beside this program: "RPY" takes *.rpy files, "ANY" every file, in
-// that tab order. Paths reach the window as a second start hands them over;
+// that tab order; the test archiver UnZip32.dll beside it. Paths reach the window as a second start hands them over;
 // dialogs and boxes are answered by a DialogScript.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/FakePlugins.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestArchive.h"
+#include "tests/support/TestArchivers.h"
 #include "viewer/Handover.h"
 #include "viewer/StartSettings.h"
 #include "viewer/ViewerIdentity.h"
@@ -34,6 +36,8 @@ class ViewerWindowTest : public ::testing::Test {
     fakes->Set("rpy.zpx", "ACCEPT", "*.rpy");
     fakes->Install("any.zpx");
     fakes->Set("any.zpx", "ACCEPT", "*");
+    archivers = new TestArchivers(QDV_TEST_ARCHIVER_DIR);
+    ASSERT_TRUE(archivers->Install("UnZip32.dll"));
     settings = new ViewerSettings((*files / "zorve.ini").c_str(), true);
     settings->WriteText("rpy.zpx", "Priority", "0");
     settings->WriteText("any.zpx", "Priority", "1");
@@ -49,6 +53,7 @@ class ViewerWindowTest : public ::testing::Test {
     for (const char* name : {"rpy.zpx", "any.zpx"}) DeleteFileA((plugins + "\\" + name).c_str());
     RemoveDirectoryA(plugins.c_str());
     delete settings;
+    delete archivers;
     delete fakes;
     delete files;
   }
@@ -82,11 +87,13 @@ class ViewerWindowTest : public ::testing::Test {
 
   static TempFolder* files;
   static FakePlugins* fakes;
+  static TestArchivers* archivers;
   static ViewerSettings* settings;
 };
 
 TempFolder* ViewerWindowTest::files = nullptr;
 FakePlugins* ViewerWindowTest::fakes = nullptr;
+TestArchivers* ViewerWindowTest::archivers = nullptr;
 ViewerSettings* ViewerWindowTest::settings = nullptr;
 
 TEST_F(ViewerWindowTest, StartsWithAPluginTabEach) {
@@ -157,6 +164,23 @@ TEST_F(ViewerWindowTest, TheSelectedRowFillsTheInfoPanesAndThePathBox) {
   EXPECT_EQ(Text(gViewer.infoPanes[0]), "");
   EXPECT_EQ(Text(gViewer.pathBox), "");
   EXPECT_FALSE(IsWindowEnabled(gViewer.renameButton));
+}
+
+TEST_F(ViewerWindowTest, AnArchiveListsItsMembersAndTheirPanesComeFromTheArchive) {
+  TestMember member;
+  member.name = "in/m.rpy";
+  member.bytes = "FAKE-member";
+  std::string archive = files->Write("archive\\pack.zip", TestArchiveBytes({member}));
+  Open(Quoted(archive));
+  ASSERT_EQ(Tab(0).list.ItemCount(), 1);
+  EXPECT_EQ(Tab(0).KeyOfRow(0)->Text(), archive + "/in/m.rpy");
+  EXPECT_EQ(Tab(1).list.ItemCount(), 0);  // the archive is not a file of its own
+  EXPECT_EQ(CurrentTab(), 0);
+  SelectRow(0);
+  EXPECT_EQ(Text(gViewer.infoPanes[0]), "text1:11");
+  EXPECT_EQ(Text(gViewer.pathBox), "m.rpy");
+  EXPECT_FALSE(IsWindowEnabled(gViewer.renameButton));
+  EXPECT_FALSE(IsWindowEnabled(gViewer.editButton));
 }
 
 TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
@@ -278,7 +302,7 @@ TEST_F(ViewerWindowTest, MissingPartsSaySoInABox) {
   }
 }
 
-TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgram) {
+TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgramAndItsArchivers) {
   std::string info;
   DialogScript script({{"バージョン情報", [&info](HWND dialog) {
                           info = DialogScript::ItemText(dialog, IDC_INFO_PANE);
@@ -287,6 +311,14 @@ TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgram) {
   Command(IDM_VERSION);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(info.rfind(std::string(kViewerLongTitle) + " Ver1.13\r\n", 0), 0u) << info;
+  const std::string lines =
+      "\r\nインストールされている統合アーカイバDLLのバージョン\r\n"
+      "UnLha32.dll  -------\r\n"
+      "UnZip32.dll  Ver5.54b\r\n"
+      "Tar32.dll    -------\r\n"
+      "UnGCA32.dll  -------\r\n";
+  ASSERT_GE(info.size(), lines.size());
+  EXPECT_EQ(info.substr(info.size() - lines.size()), lines);
 }
 
 }  // namespace
