@@ -43,6 +43,7 @@ PACK_REPLAYS = [
 ]
 PACK_PICTURE = ("pics/m.bmp", 40, 30)
 PACK_TIME = 1141907696
+PACK_SIZES = {}
 
 
 def quadrant(x, y, width=64, height=48):
@@ -250,33 +251,39 @@ def make_archive():
     with open(path, "rb") as f:
         members.append((name, f.read(), PACK_TIME))
     write_test_archive(PACK, members)
+    PACK_SIZES.update((name, len(data)) for name, data, _ in members)
 
 
-def member_rows(first_cell_prefix):
-    return [row for row in probe_list()[1] if row[0].startswith(first_cell_prefix)]
+def member_rows():
+    return sorted(row for row in probe_list()[1] if row[0].startswith("pack.zip/"))
 
 
 def check_archive():
-    """An archive handed over by a second start: its replays in the replay tab,
-    its picture in the bitmap tab and in the image pane, read from the archive."""
-    select_tab("デフォルト")
+    """An archive handed over by a second start: its picture in the bitmap tab
+    and in the image pane, read from the archive; its replays, which the
+    replay plug-in takes by name only, in the default tab."""
+    select_tab("Quillendorbavant")
     second = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(PACK)], APP, os.path.join(APP, "archive.log"))
     expect(second.wait_exit(), 0, "the second start's exit code")
-    wait_until(lambda: any(s and t == "Quillendorbavant" for s, _, t in probe_tabs()),
-               what="the replay tab to be shown")
+    # The first member that made a row is a replay.
+    wait_until(lambda: any(s and t == "デフォルト" for s, _, t in probe_tabs()), what="the default tab to be shown")
     written = time.strftime("%Y/%m/%d %H:%M:%S", time.localtime(PACK_TIME))
-    expected = [["pack.zip/" + name, player, "%04d/%02d/%02d" % date, "%d-%d-%d" % stage, str(score), str(special),
-                 written] for name, player, date, score, special, stage in PACK_REPLAYS]
-    wait_until(lambda: len(member_rows("pack.zip/")) == len(expected), what="the archive's replays")
-    expect(sorted(member_rows("pack.zip/")), expected, "the archive's replay rows")
+    listed = "2010/03/04 05:06:08"  # the DOS time of the listing record
+    folder = wine_path(os.path.dirname(PACK))
+    expected = [["pack.zip/" + name, "{:,}".format(PACK_SIZES[name]), listed, listed, written, "rpy",
+                 wine_path(PACK) + "/" + name, folder] for name, *_ in PACK_REPLAYS]
+    wait_until(lambda: len(member_rows()) == len(expected), what="the archive's replays")
+    expect(member_rows(), expected, "the archive's rows in the default tab")
+    select_tab("Quillendorbavant")
+    expect(member_rows(), [], "the archive's rows in the replay tab")
 
     select_tab("ビットマップ")
     name, width, height = PACK_PICTURE
-    picture_size = 54 + ((width * 3 + 3) & ~3) * height
-    expect(member_rows("pack.zip/"), [["pack.zip/" + name, str(width), str(height), "24", "{:,}".format(picture_size),
-                                       written, wine_path(os.path.dirname(PACK))]], "the archive's picture row")
+    expect(member_rows(), [["pack.zip/" + name, str(width), str(height), "24", "{:,}".format(PACK_SIZES[name]),
+                            written, folder]], "the archive's picture row")
     check_picture("pack.zip/" + name, width, height)
     expect(probe_text("child", 1004), "m.bmp", "the path box of a member")
+    select_tab("Quillendorbavant")
 
 
 def check_settings_written(viewer):
