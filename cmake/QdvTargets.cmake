@@ -40,9 +40,17 @@ endfunction()
 # Runs the plug-in conformance harness (tests/plugins/conformance) against a
 # plug-in library: the contract every .zpx keeps, with its own revision,
 # column count, head size and number of info texts, and sample files (in
-# tests/plugins/samples) it must accept or refuse. One line per plug-in.
+# tests/plugins/samples) it must accept or refuse. One line per plug-in; NAME
+# and LIBRARY run it once more on a copy set up elsewhere (the test is
+# zpx_conformance_<NAME>).
 function(qdv_zpx_conformance target)
-  cmake_parse_arguments(ARG "" "REVISION;COLUMNS;HEAD;INFOS" "ACCEPT;REFUSE" ${ARGN})
+  cmake_parse_arguments(ARG "" "REVISION;COLUMNS;HEAD;INFOS;NAME;LIBRARY" "ACCEPT;REFUSE" ${ARGN})
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${target})
+  endif()
+  if(NOT ARG_LIBRARY)
+    set(ARG_LIBRARY $<TARGET_FILE:${target}>)
+  endif()
   set(samples ${CMAKE_SOURCE_DIR}/tests/plugins/samples)
   set(args --revision=${ARG_REVISION} --columns=${ARG_COLUMNS} --head=${ARG_HEAD} --infos=${ARG_INFOS})
   foreach(file IN LISTS ARG_ACCEPT)
@@ -51,8 +59,8 @@ function(qdv_zpx_conformance target)
   foreach(file IN LISTS ARG_REFUSE)
     list(APPEND args --refuse=${samples}/${file})
   endforeach()
-  add_test(NAME zpx_conformance_${target} COMMAND zpx_conformance $<TARGET_FILE:${target}> ${args})
-  set_tests_properties(zpx_conformance_${target} PROPERTIES TIMEOUT 300 LABELS "unit;conformance")
+  add_test(NAME zpx_conformance_${ARG_NAME} COMMAND zpx_conformance ${ARG_LIBRARY} ${args})
+  set_tests_properties(zpx_conformance_${ARG_NAME} PROPERTIES TIMEOUT 300 LABELS "unit;conformance")
 endfunction()
 
 # A GoogleTest program made of every *_test.cpp of a folder, run as one test

@@ -51,6 +51,15 @@ public:
   virtual bool Fill(const std::uint16_t* indices, std::uint32_t count) = 0;
 };
 
+// Level 0 of a texture as the processor writes it: rows top first, pitch
+// bytes apart, in the texture's format.
+struct TexelLock {
+  std::uint8_t* bits = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // A copy of the back buffer in system memory: rows top first, pitch bytes
 // apart, in the back buffer's own format.
 struct SurfaceCopy {
@@ -86,6 +95,15 @@ public:
   virtual std::unique_ptr<DeviceTexture> CreateTextureFromFile(const void* bytes, std::uint32_t size,
                                                                PixelFormat format,
                                                                const std::string& label) = 0;
+  // A blank texture with a full mipmap chain whose top level the processor
+  // fills (text); the device may round the size up. Null on failure.
+  virtual std::unique_ptr<DeviceTexture> CreateBlankTexture(int width, int height, PixelFormat format,
+                                                            const std::string& label) = 0;
+  // Level 0 of a texture made by CreateBlankTexture, for writing; false when
+  // it cannot be locked. UnlockTexture ends the write and fills the lower
+  // levels from level 0.
+  virtual bool LockTexture(const DeviceTexture& texture, TexelLock& lock) = 0;
+  virtual void UnlockTexture(const DeviceTexture& texture) = 0;
 
   // Drawing on texture stage 0 and stream 0.
   virtual void SetTexture(const DeviceTexture* texture) = 0;

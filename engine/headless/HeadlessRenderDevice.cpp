@@ -11,6 +11,10 @@ class HeadlessTexture : public DeviceTexture {
 public:
   explicit HeadlessTexture(const std::string* label) : label(label) {}
   const std::string* label;
+  int width = 0;
+  int height = 0;
+  // Blank textures only; written through a lock like a device's memory.
+  mutable std::vector<std::uint8_t> texels;
 };
 
 class HeadlessVertexBuffer : public VertexBuffer {
@@ -110,6 +114,29 @@ std::unique_ptr<DeviceTexture> HeadlessRenderDevice::CreateTextureFromFile(const
     return nullptr;
   labels_.push_back(label);
   return std::make_unique<HeadlessTexture>(&labels_.back());
+}
+
+std::unique_ptr<DeviceTexture> HeadlessRenderDevice::CreateBlankTexture(int width, int height, PixelFormat,
+                                                                        const std::string& label) {
+  if (width <= 0 || height <= 0)
+    return nullptr;
+  labels_.push_back(label);
+  auto made = std::make_unique<HeadlessTexture>(&labels_.back());
+  made->width = width;
+  made->height = height;
+  made->texels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  return made;
+}
+
+bool HeadlessRenderDevice::LockTexture(const DeviceTexture& texture, TexelLock& lock) {
+  const auto& made = static_cast<const HeadlessTexture&>(texture);
+  if (made.texels.empty())
+    return false;
+  lock.bits = made.texels.data();
+  lock.pitch = made.width * 4;
+  lock.width = made.width;
+  lock.height = made.height;
+  return true;
 }
 
 void HeadlessRenderDevice::SetTexture(const DeviceTexture* texture) {

@@ -39,6 +39,11 @@ public:
   std::unique_ptr<IndexBuffer> CreateIndexBuffer(std::uint32_t indexCount) override;
   std::unique_ptr<DeviceTexture> CreateTextureFromFile(const void* bytes, std::uint32_t size, PixelFormat format,
                                                        const std::string& label) override;
+  // Texels kept in memory, 32 bits each whatever the format.
+  std::unique_ptr<DeviceTexture> CreateBlankTexture(int width, int height, PixelFormat format,
+                                                    const std::string& label) override;
+  bool LockTexture(const DeviceTexture& texture, TexelLock& lock) override;
+  void UnlockTexture(const DeviceTexture&) override {}
 
   void SetTexture(const DeviceTexture* texture) override;
   bool DrawQuad(const VertexBuffer& quad) override;

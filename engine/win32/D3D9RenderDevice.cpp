@@ -96,6 +96,10 @@ public:
   std::unique_ptr<IndexBuffer> CreateIndexBuffer(std::uint32_t indexCount) override;
   std::unique_ptr<DeviceTexture> CreateTextureFromFile(const void* bytes, std::uint32_t size, PixelFormat format,
                                                        const std::string& label) override;
+  std::unique_ptr<DeviceTexture> CreateBlankTexture(int width, int height, PixelFormat format,
+                                                    const std::string& label) override;
+  bool LockTexture(const DeviceTexture& texture, TexelLock& lock) override;
+  void UnlockTexture(const DeviceTexture& texture) override;
 
   void SetTexture(const DeviceTexture* texture) override { device_->SetTexture(0, NativeTexture(texture)); }
   bool DrawQuad(const VertexBuffer& quad) override;
@@ -178,6 +182,36 @@ std::unique_ptr<DeviceTexture> D3D9RenderDevice::CreateTextureFromFile(const voi
                                                  D3DX_DEFAULT, 0, nullptr, nullptr, made->texture.Out())))
     return nullptr;
   return made;
+}
+
+std::unique_ptr<DeviceTexture> D3D9RenderDevice::CreateBlankTexture(int width, int height, PixelFormat format,
+                                                                    const std::string&) {
+  auto made = std::make_unique<D3D9Texture>();
+  if (width <= 0 || height <= 0 ||
+      FAILED(D3DXCreateTexture(device_.Get(), static_cast<UINT>(width), static_cast<UINT>(height), 0, 0,
+                               static_cast<D3DFORMAT>(format), D3DPOOL_MANAGED, made->texture.Out())))
+    return nullptr;
+  return made;
+}
+
+bool D3D9RenderDevice::LockTexture(const DeviceTexture& texture, TexelLock& lock) {
+  IDirect3DTexture9* native = NativeTexture(&texture);
+  D3DSURFACE_DESC description;
+  D3DLOCKED_RECT locked;
+  if (native == nullptr || FAILED(native->GetLevelDesc(0, &description)) ||
+      FAILED(native->LockRect(0, &locked, nullptr, 0)))
+    return false;
+  lock.bits = static_cast<std::uint8_t*>(locked.pBits);
+  lock.pitch = locked.Pitch;
+  lock.width = static_cast<int>(description.Width);
+  lock.height = static_cast<int>(description.Height);
+  return true;
+}
+
+void D3D9RenderDevice::UnlockTexture(const DeviceTexture& texture) {
+  IDirect3DTexture9* native = NativeTexture(&texture);
+  native->UnlockRect(0);
+  D3DXFilterTexture(native, nullptr, 0, D3DX_DEFAULT);
 }
 
 bool D3D9RenderDevice::DrawQuad(const VertexBuffer& quad) {

@@ -1,7 +1,5 @@
 // bitmap.zpx: lists BMP files with their size and depth and shows the
 // picture in info pane 1.
-#include <cstdio>
-
 #include "plugins/bitmap/BmpFormat.h"
 #include "plugins/bitmap/BmpReader.h"
 #include "plugins/shared/ExportLayer.h"
@@ -44,13 +42,7 @@ class BitmapPlugin : public PluginWorkers {
     if (!reader_.InfoHeader(bytes, size, &header)) return kNotSupported;
     char* cells = AllocCellBlock(kColumnCount);
     if (!cells) return kNoMemory;
-    const unsigned values[] = {static_cast<unsigned>(header.biWidth),
-                               static_cast<unsigned>(header.biHeight), header.biBitCount};
-    for (int i = 0; i < 3; ++i) {
-      char text[16];
-      std::snprintf(text, sizeof text, "%u", values[i]);
-      SetCell(cells, 1 + i, text);
-    }
+    SetPictureSizeCells(cells, header);
     *out = cells;
     return kOk;
   }

@@ -1,11 +1,12 @@
 """Quillendorbavant.exe as a player meets it: the full-screen question, the
-window, the stand-in scene's drawing, screenshots, config.dat, the ways out,
-and a missing picture."""
+window, the drawing check on the stand-in world map's page, screenshots,
+config.dat, the ways out, and a missing picture."""
 
 import os
 import sys
 import unittest
 
+import game_screens
 import wine_e2e as e2e
 
 DIST = os.environ["QDV_DIST"]
@@ -67,15 +68,20 @@ class GameTest(unittest.TestCase):
             return f.read()
 
     def play_in_a_window(self, width, height):
-        """Answers No and returns the game window once it shows the scene."""
+        """Answers No, skips the logo, chooses the first save slot on the
+        title and returns the game window once the world map shows the
+        drawing check."""
         e2e.send_keys(self.start(), "n")
         window = e2e.wait_window(TITLE, 60)
         self.assertEqual(e2e.client_size(TITLE), (width, height))
         x, y, w, h = e2e.window_geometry(window)
         self.assertEqual((w, h), (width, height))
+        screen = game_screens.Screen(window)
+        screen.skip_to_title_menu()
+        e2e.tap_keys(window, "z")
         scale = width / 640
         probe = (x + int(60 * scale), y + int(80 * scale))
-        e2e.wait_until(lambda: close_to(e2e.grab_screen().pixel(*probe), RED, 8), 60, 0.25, "the scene drawn")
+        e2e.wait_until(lambda: close_to(e2e.grab_screen().pixel(*probe), RED, 8), 60, 0.25, "the drawing check")
         return window
 
     def screenshot(self, window, number):
@@ -156,7 +162,7 @@ class GameTest(unittest.TestCase):
         os.remove(self.path("Img.dat"))
         e2e.send_keys(self.start(), "n")
         box = e2e.wait_window("Texture error", 60)
-        self.assertEqual(e2e.message_box_text("Texture error"), "Img\\StandIn\\backdrop.pngが見つかりません")
+        self.assertEqual(e2e.message_box_text("Texture error"), "Img\\logo.pngが見つかりません")
         e2e.send_keys(box, "Return")
         self.assertEqual(self.game.wait_exit(), 1)
         e2e.wait_no_window(TITLE)

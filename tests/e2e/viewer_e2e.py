@@ -97,6 +97,19 @@ def write_test_archive(path, members):
         f.write(out)
 
 
+def write_tiny_pic(path, width, height, depth, pixel, text):
+    """A picture in the test Susie plug-in's format (tests/plugins/TinyPic.h):
+    pixel(x, y) gives (r, g, b) from the top left at depth 24, a grey level at
+    depth 8; text is the embedded text."""
+    embedded = text.encode("cp932")
+    rows = b""
+    for y in range(height):
+        for x in range(width):
+            rows += bytes(reversed(pixel(x, y))) if depth == 24 else bytes((pixel(x, y),))
+    with open(path, "wb") as f:
+        f.write(b"TPIC" + struct.pack("<HHBBH", width, height, depth, 0, len(embedded)) + embedded + rows)
+
+
 def _xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    timeout=DEFAULT_TIMEOUT, check=True)

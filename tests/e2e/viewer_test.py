@@ -1,6 +1,7 @@
 """ZORVE.exe end to end: a folder of game-written replays, pictures and other
 files opened from the command line; the rows and cells of each tab read from
-the window; a picture checked on the screen; the replay list exported to CSV
+the window; a BMP picture and one read through a registered Susie plug-in
+checked on the screen; the replay list exported to CSV
 and HTML through the menu and compared byte for byte; a rename and a comment
 edit; a second start handing over its path; an archive of replays and a
 picture listed through a test archiver DLL, its picture shown from the
@@ -13,7 +14,7 @@ import sys
 import time
 
 from viewer_e2e import (TITLE, click_rect, copy_program, keys, probe, probe_list, probe_rect, probe_tabs, probe_text,
-                        type_text, wine_path, write_bmp, write_replay, write_test_archive)
+                        type_text, wine_path, write_bmp, write_replay, write_test_archive, write_tiny_pic)
 from wine_e2e import E2EError, WineProgram, grab_screen, wait_until, write_png
 
 WORK = os.environ["QDV_E2E_WORK"]
@@ -24,6 +25,8 @@ PACK = os.path.join(WORK, "pack", "pack.zip")
 
 REPLAY_TITLES = ["ファイル名", "プレイヤー名", "プレイ年月日", "エリア", "スコア", "スペシャルスコア", "更新日時"]
 BITMAP_TITLES = ["ファイル名", "幅", "高さ", "ビット数", "ファイルサイズ", "更新日時", "ディレクトリ"]
+PICTURE_TITLES = ["ファイル名", "幅", "高さ", "ビット数", "ファイルサイズ", "更新日時", "Susieプラグイン", "内蔵テキスト",
+                  "ディレクトリ"]
 DEFAULT_TITLES = ["ファイル名", "ファイルサイズ", "作成日時", "アクセス日時", "更新日時", "拡張子", "ファイルパス",
                   "ディレクトリ"]
 TIME = re.compile(r"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d$")
@@ -55,6 +58,8 @@ def make_data():
         write_replay(os.path.join(DATA, name), player, date, score, special, stage, 90)
     write_bmp(os.path.join(DATA, "pic.bmp"), 64, 48, quadrant)
     write_bmp(os.path.join(DATA, "old", "tiny.bmp"), 3, 2, lambda x, y: (x * 100, y * 100, 7))
+    write_tiny_pic(os.path.join(DATA, "quad.tpic"), 64, 48, 24, quadrant, "四色の絵")
+    write_tiny_pic(os.path.join(DATA, "old", "grey.tpic"), 16, 8, 8, lambda x, y: x * 16, "")
     with open(os.path.join(DATA, "notes.txt"), "wb") as f:
         f.write(b"n" * 1234)
     with open(os.path.join(DATA, "broken.rpy"), "wb") as f:
@@ -66,9 +71,20 @@ def make_data():
 
 def write_ini():
     ini = ["[Window]", "Left=0", "Top=0", "Width=800", "Height=600", "InfoHeight=200",
-           "[Quillendorbavant.zpx]", "Priority=0", "[bitmap.zpx]", "Priority=1", "[default.zpx]", "Priority=2"]
+           "[Quillendorbavant.zpx]", "Priority=0", "[bitmap.zpx]", "Priority=1", "[picbridge.zpx]", "Priority=2",
+           "[default.zpx]", "Priority=3"]
     with open(os.path.join(APP, "zorve.ini"), "w") as f:
         f.write("\r\n".join(ini) + "\r\n")
+
+
+def register_susie_plugin():
+    """The test Susie plug-in, registered with picbridge.zpx as its dialog
+    writes it."""
+    spi = os.path.join(APP, "susie", "tpic.spi")
+    os.makedirs(os.path.dirname(spi))
+    shutil.copy(os.environ["QDV_TPIC_SPI"], spi)
+    with open(os.path.join(APP, "plugin", "qorvix_zpx.ini"), "w") as f:
+        f.write("[picbridge.zpx]\r\nPlugin1=1:%s\r\n" % wine_path(spi))
 
 
 def write_time(path):
@@ -115,36 +131,52 @@ def replay_rows():
     return rows
 
 
-def check_replay_tab():
-    select_tab("Quillendorbavant")
-    sort_by_first_column()
-    titles, rows = probe_list()
-    expect(titles, REPLAY_TITLES, "replay columns")
-    expect(rows, replay_rows(), "replay rows")
-
-
-def check_bitmap_tab():
-    select_tab("ビットマップ")
-    sort_by_first_column()
-    titles, rows = probe_list()
-    expect(titles, BITMAP_TITLES, "bitmap columns")
-    folder = wine_path(DATA)
-    expect(rows, [["pic.bmp", "64", "48", "24", "9,270", write_time(os.path.join(DATA, "pic.bmp")), folder],
-                  ["tiny.bmp", "3", "2", "24", "78", write_time(os.path.join(DATA, "old", "tiny.bmp")),
-                   folder + "\\old"]], "bitmap rows")
-    check_picture("pic.bmp", 64, 48)
-
-
-def check_picture(first_cell, width, height):
-    """The picture of a row shows in the image pane, from its top left corner."""
-    select_row(first_cell)
+def check_quadrants_shown(what, width=64, height=48):
+    """The four-colour picture of that size shows in the image pane, from its
+    top left corner."""
     left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
     time.sleep(0.5)
     screen = grab_screen()
     for x, y in ((5, 5), (width - 5, 5), (5, height - 5), (width - 5, height - 5), (width // 2 - 1, height // 2 - 1),
                  (width // 2, height // 2)):
         expect(screen.pixel(left + x, top + y), quadrant(x, y, width, height),
-               "screen pixel %d,%d of %s" % (x, y, first_cell))
+               "screen pixel %d,%d of %s" % (x, y, what))
+
+
+def expect_tab(name, titles, rows):
+    """The tab's columns, and its rows in the order of their first cells."""
+    select_tab(name)
+    sort_by_first_column()
+    shown_titles, shown_rows = probe_list()
+    expect(shown_titles, titles, "columns of the tab " + name)
+    expect(shown_rows, rows, "rows of the tab " + name)
+
+
+def check_replay_tab():
+    expect_tab("Quillendorbavant", REPLAY_TITLES, replay_rows())
+
+
+def check_bitmap_tab():
+    folder = wine_path(DATA)
+    expect_tab("ビットマップ", BITMAP_TITLES,
+               [["pic.bmp", "64", "48", "24", "9,270", write_time(os.path.join(DATA, "pic.bmp")), folder],
+                ["tiny.bmp", "3", "2", "24", "78", write_time(os.path.join(DATA, "old", "tiny.bmp")),
+                 folder + "\\old"]])
+    select_row("pic.bmp")
+    check_quadrants_shown("the BMP picture")
+
+
+def check_picture_tab():
+    folder = wine_path(DATA)
+    quad = os.path.join(DATA, "quad.tpic")
+    grey = os.path.join(DATA, "old", "grey.tpic")
+    expect_tab("画像ファイル", PICTURE_TITLES,
+               [["grey.tpic", "16", "8", "8", "140", write_time(grey), "tpic.spi", "", folder + "\\old"],
+                ["quad.tpic", "64", "48", "24", "9,236", write_time(quad), "tpic.spi", "四色の絵", folder]])
+    # The embedded text in the text pane, the picture in the image pane.
+    select_row("quad.tpic")
+    wait_until(lambda: probe_text("child", 1001) == "四色の絵", what="the embedded text in its pane")
+    check_quadrants_shown("the Susie plug-in's picture")
 
 
 def check_default_tab():
@@ -281,7 +313,8 @@ def check_archive():
     name, width, height = PACK_PICTURE
     expect(member_rows(), [["pack.zip/" + name, str(width), str(height), "24", "{:,}".format(PACK_SIZES[name]),
                             written, folder]], "the archive's picture row")
-    check_picture("pack.zip/" + name, width, height)
+    select_row("pack.zip/" + name)
+    check_quadrants_shown("the archive's picture", width, height)
     expect(probe_text("child", 1004), "m.bmp", "the path box of a member")
     select_tab("Quillendorbavant")
 
@@ -305,11 +338,12 @@ def main():
     make_data()
     make_archive()
     write_ini()
+    register_susie_plugin()
     viewer = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(DATA)], APP, os.path.join(APP, "viewer.log"))
     try:
         wait_until(lambda: (probe("title") or "").strip() == TITLE, 60, what="the viewer's window")
-        expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "デフォルト"], "tabs")
-        for step in (check_replay_tab, check_bitmap_tab, check_default_tab, check_exports, check_rename_and_edit,
+        expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "画像ファイル", "デフォルト"], "tabs")
+        for step in (check_replay_tab, check_bitmap_tab, check_picture_tab, check_default_tab, check_exports, check_rename_and_edit,
                      check_second_start, check_archive):
             print("--", step.__name__, flush=True)
             step()

@@ -128,6 +128,22 @@ def release_key(key):
     _xdotool("keyup", key)
 
 
+def tap_keys(window, *keys, hold=0.3):
+    """Like send_keys, but each key is held for hold seconds and let go as
+    long, so that the game's input poll sees both even when a busy machine
+    runs it below 60 updates a second. The focus moves only when it must:
+    a window that gains it takes its input devices again, and keys pressed
+    meanwhile can be lost."""
+    if _xdotool("getwindowfocus", check=False).strip() != str(window):
+        _xdotool("windowfocus", "--sync", str(window))
+        time.sleep(hold)
+    for key in keys:
+        _xdotool("keydown", "--clearmodifiers", key)
+        time.sleep(hold)
+        _xdotool("keyup", key)
+        time.sleep(hold)
+
+
 # Win32 side: qdv_wintool.exe.
 
 def _wintool(*args):

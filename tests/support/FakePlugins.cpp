@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "tests/support/ModuleSettings.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 
@@ -31,7 +32,7 @@ std::string FakePlugins::Install(const std::string& name, const char* variant) {
 }
 
 void FakePlugins::Set(const std::string& name, const char* key, const char* value) {
-  std::string variable = "QDV_FAKE_" + Base(name) + "_" + key;
+  std::string variable = ModuleSettingName("QDV_FAKE_", name, key);
   SetEnvironmentVariableA(variable.c_str(), value);
   variables_.push_back(variable);
 }

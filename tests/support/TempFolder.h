@@ -15,6 +15,8 @@ class TempFolder {
   std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
   // Writes a file (making its folders), answers its path.
   std::string Write(const std::string& name, const std::string& bytes) const;
+  // The bytes of a file in the folder; empty when it cannot be read.
+  std::string Read(const std::string& name) const;
   std::string MakeFolder(const std::string& name) const;
 
  private:

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <stdexcept>
 
 const char* const kDefaultLabelFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
@@ -79,10 +80,22 @@ void LabelFont::Draw(Canvas& canvas, const std::string& utf8, int x, int y, int 
 void LabelFont::DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY,
                             int cellWidth, int cellHeight, Rgba colour) {
   FT_Face face = impl_->face;
-  FT_Set_Pixel_Sizes(face, 0, cellHeight);
-  if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) return;
+  // The largest size whose whole line (ascender to descender) and advance
+  // fit the cell.
+  int pixels = cellHeight;
+  for (; pixels > 1; --pixels) {
+    FT_Set_Pixel_Sizes(face, 0, pixels);
+    if (FT_Load_Char(face, character, FT_LOAD_DEFAULT) != 0) return;
+    long line = (face->size->metrics.ascender - face->size->metrics.descender) >> 6;
+    if (line <= cellHeight && (face->glyph->advance.x >> 6) <= cellWidth) break;
+  }
+  // Unhinted: hinting can squash thin marks (the underscore) to nothing.
+  if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return;
   const FT_GlyphSlot glyph = face->glyph;
-  int baseline = cellY + static_cast<int>(face->size->metrics.ascender >> 6);
+  long line = (face->size->metrics.ascender - face->size->metrics.descender) >> 6;
+  int baseline = cellY + static_cast<int>((cellHeight - line) / 2 + (face->size->metrics.ascender >> 6));
   int left = cellX + (cellWidth - static_cast<int>(glyph->advance.x >> 6)) / 2;
-  Blit(canvas, glyph->bitmap, left + glyph->bitmap_left, baseline - glyph->bitmap_top, colour);
+  // Marks that sit below the descender (the underscore) are lifted into the cell.
+  int top = std::min(baseline - glyph->bitmap_top, cellY + cellHeight - static_cast<int>(glyph->bitmap.rows));
+  Blit(canvas, glyph->bitmap, left + glyph->bitmap_left, top, colour);
 }

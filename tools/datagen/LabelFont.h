@@ -17,7 +17,8 @@ class LabelFont {
   int TextWidth(const std::string& utf8, int pixelHeight);
   // Draws the text with its top-left corner at (x, y).
   void Draw(Canvas& canvas, const std::string& utf8, int x, int y, int pixelHeight, Rgba colour);
-  // Draws one character centred in a cell (glyph sheets).
+  // Draws one character centred in a cell at the largest size that fits it
+  // (glyph sheets).
   void DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY, int cellWidth,
                    int cellHeight, Rgba colour);
 

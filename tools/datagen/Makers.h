@@ -18,6 +18,10 @@ std::uint32_t PathHash(const std::string& path);
 // "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]": a flat
 // picture with a border and its own file name written on it.
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "glyphs <path> size=WxH grid=CxR [first=0x20]": a transparent glyph sheet
+// of C x R equal cells filled column by column (each column holds R
+// consecutive codes from first), white glyphs with a dark edge.
+void MakeGlyphSheet(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "sound <path> [ms=150] [tone=Hz] [rate=22050]": a decaying 16-bit PCM beep.
 void MakeSound(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "music <path> [seconds=4]": an Ogg Vorbis tune of a few notes, 44100 Hz stereo.

@@ -26,6 +26,7 @@ using Maker = std::function<void(const AssetLine&, const std::string&, MakerCont
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
       {"image", MakeImage},
+      {"glyphs", MakeGlyphSheet},
       {"sound", MakeSound},
       {"music", MakeMusic},
       {"copy", MakeCopy},

@@ -6,8 +6,8 @@
 #include "engine/App.h"
 #include "engine/HostFolders.h"
 #include "engine/MessageBox.h"
-#include "engine/StandInScene.h"
 #include "frontend/Config.h"
+#include "frontend/GameScenes.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int Play(App& app, Config& config, bool fullScreen, HINSTANCE instance, int show
     if (fullScreen)
       app.Window()->HideCursor();
     CreateHostFolder("SaveData");
-    gTaskManager->Add(new StandInScene);
+    gTaskManager->Add(new GameScene<FrontEndScenes>);
     app.Run(config.frameSkip);
     return 0;
   } catch (const char*) {

@@ -1,7 +1,6 @@
 // A plug-in for the viewer's tests. Each copy is set up through environment
-// variables named after its file: QDV_FAKE_<NAME>_<KEY>, NAME the file name
-// without extension in capitals (a.zpx reads QDV_FAKE_A_REVISION). Keys and
-// defaults:
+// variables named after its file (tests/support/ModuleSettings.h): a.zpx
+// reads QDV_FAKE_A_REVISION. Keys and defaults:
 //   REVISION 2     answer of GetPluginRevision
 //   HEAD 4         head size
 //   COLUMNS 3      columns "Column0".. (-1: GetColumnInfo fails)
@@ -20,6 +19,7 @@
 
 #include "plugins/shared/PluginExports.h"
 #include "plugins/shared/PluginInfo.h"
+#include "tests/support/ModuleSettings.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 #include "viewer/util/Wildcard.h"
@@ -28,22 +28,11 @@ namespace {
 
 HINSTANCE gModule = nullptr;
 
-// A variable set to an empty text counts (an empty display name).
 std::string Setting(const char* key, const char* fallback) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(gModule, path, sizeof path);
-  std::string variable = "QDV_FAKE_" + ToUpperText(FileNameOf(path, false).c_str()) + "_" + key;
-  char value[1024];
-  SetLastError(ERROR_SUCCESS);
-  DWORD length = GetEnvironmentVariableA(variable.c_str(), value, sizeof value);
-  if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return fallback;
-  return length < sizeof value ? std::string(value, length) : std::string(fallback);
+  return ModuleSetting(gModule, "QDV_FAKE_", key, fallback);
 }
 
-int IntSetting(const char* key, int fallback) {
-  std::string value = Setting(key, "");
-  return value.empty() ? fallback : static_cast<int>(ParseInt64(value.c_str(), false));
-}
+int IntSetting(const char* key, int fallback) { return ModuleIntSetting(gModule, "QDV_FAKE_", key, fallback); }
 
 int ColumnCount() { return IntSetting("COLUMNS", 3); }
 

@@ -1,0 +1,5 @@
+#include "frontend/LivePad.h"
+
+#include "engine/InputManager.h"
+
+Handle<Controller> LivePad() { return Handle<Controller>(gInputManager->GetPad()); }

@@ -1,0 +1,66 @@
+"""What the game's first screens look like, for end-to-end tests that pass
+through them: the logo and the stand-in title (their pictures have fixed
+colours in the asset tables)."""
+
+import time
+
+import wine_e2e as e2e
+
+# Img\logo.png, held at alpha 250 over black; Img\TitleLogo.png, opaque.
+LOGO = tuple(c * 250 // 255 for c in (0x30, 0x60, 0xA0))
+TITLE_LOGO = (0xC0, 0x80, 0x40)
+BLACK = (0, 0, 0)
+# The opaque red of the drawing check's first cell on the stand-in world map.
+BOARD_RED = (255, 0, 0)
+# Inside the title logo: near the view's centre, which the title's opening
+# wipe uncovers first, and near the top left corner, which it uncovers last.
+TITLE_CENTRE = (318, 310)
+TITLE_CORNER = (10, 450)
+
+
+def close_to(actual, expected, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(actual, expected))
+
+
+def count_close(image, left, top, width, height, colour, tolerance):
+    """How many pixels of the rectangle are within tolerance of colour."""
+    return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+               if close_to(image.pixel(x, y), colour, tolerance))
+
+
+class Screen:
+    """The game window's contents, addressed in view units (640 x 480, y up)."""
+
+    def __init__(self, window):
+        self.window = window
+        self.x, self.y, width, _ = e2e.window_geometry(window)
+        self.scale = width / 640
+
+    def grab(self):
+        """The window's part of the screen."""
+        return e2e.grab_screen().crop(self.x, self.y, int(640 * self.scale), int(480 * self.scale))
+
+    def point(self, view_x, view_y):
+        """Window pixel of a view point."""
+        return int(view_x * self.scale), int((480 - view_y) * self.scale)
+
+    def shows(self, image, view_point, colour, tolerance=6):
+        return close_to(image.pixel(*self.point(*view_point)), colour, tolerance)
+
+    def wait_logo(self):
+        e2e.wait_until(lambda: self.shows(self.grab(), (100, 400), LOGO), 60, 0.05, "the logo")
+
+    def wait_title_menu(self):
+        """Waits until the title's opening wipe has uncovered even the corner
+        of the title logo, and then for the few frames the wipe still runs
+        (keys pressed before the menu starts are not taken)."""
+        e2e.wait_until(lambda: self.shows(self.grab(), TITLE_CORNER, TITLE_LOGO), 30, 0.05, "the title menu")
+        time.sleep(0.5)
+
+    def wait_world_map(self):
+        e2e.wait_until(lambda: self.shows(self.grab(), (60, 400), BOARD_RED, 8), 30, 0.05, "the world map")
+
+    def skip_to_title_menu(self):
+        self.wait_logo()
+        e2e.tap_keys(self.window, "z")
+        self.wait_title_menu()

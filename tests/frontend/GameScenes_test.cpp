@@ -1,0 +1,83 @@
+#include "frontend/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/TaskManager.h"
+#include "tests/frontend/FrontEndFixture.h"
+
+namespace {
+
+using Game = GameScene<FrontEndScenes>;
+
+class GameScenesTest : public FrontEndTest {
+protected:
+  GameScenesTest() : game(gTaskManager->Add(new Game)) {}
+
+  // Updates until the switch shows the scene, at most limit times.
+  void UpdateUntil(int scene, int limit = 400) {
+    for (int i = 0; i < limit && game->scene != scene; ++i)
+      engine->Update();
+    ASSERT_EQ(scene, game->scene);
+  }
+  // From the logo to the title's menu, skipping the logo with OK.
+  void ReachTitleMenu() {
+    engine->Update();  // the logo is made
+    Press(kKeyZ);
+    UpdateUntil(Game::kTitle);
+    engine->Update(45);  // the title is made and its wipe runs
+  }
+
+  Handle<Game> game;
+};
+
+TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsRecordingAndReturns) {
+  // Frames 0 and 1 hold down; frame 2 presses cancel, which ends the
+  // stand-in stage when its play sees it.
+  std::filesystem::create_directories(folder.Path() / "Replay");
+  ReplayFile replay(ReplayFile::kWrite);
+  replay.playerName = "AB";
+  replay.area = 1;
+  replay.column = 2;
+  replay.row = 3;
+  const std::uint8_t frames[] = {0x02, 0x00, 0x02, 0x00, 0x20, 0x00, 0x00, 0x00};
+  replay.SetInputs(ByteBuffer::CopyOf(frames, sizeof frames));
+  ASSERT_TRUE(replay.Save(ReplayFilePath(0)));
+
+  ReachTitleMenu();
+  Press(kKeyUp);
+  Press(kKeyUp);  // Exit, then Replay
+  Press(kKeyZ);
+  UpdateUntil(Game::kReplay, 60);
+  EXPECT_EQ(ReplayFilePath(0), game->replayPath);
+  engine->Update();  // the stage is built
+  ASSERT_FALSE(game->replayStage.IsEmpty());
+  // Play begins with the stage's first update; its fourth sees frame 2.
+  engine->Update(3);
+  EXPECT_EQ(Game::kReplay, game->scene);
+  EXPECT_TRUE(game->replayPad->IsDown(5));  // frame 2, for the next play frame
+  engine->Update();
+  EXPECT_EQ(Game::kTitle, game->scene);
+  EXPECT_TRUE(game->replayStage.IsEmpty());
+}
+
+TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
+  ReachTitleMenu();
+  Press(kKeyDown);
+  Press(kKeyZ);
+  UpdateUntil(Game::kWorldMap, 60);
+  EXPECT_EQ(1, game->titleResult);
+  engine->Update();  // the map is made
+  Press(kKeyX);      // and left
+  UpdateUntil(Game::kTitle, 5);
+  engine->Update(45);
+  Press(kKeyX);  // cancel moves to Exit
+  Press(kKeyZ);
+  for (int i = 0; i < 60 && !game->IsDead(); ++i)
+    engine->Update();
+  EXPECT_TRUE(game->IsDead());
+  EXPECT_EQ(PumpResult::kQuit, engine->Window().PumpMessage());
+}
+
+}  // namespace
