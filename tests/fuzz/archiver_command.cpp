@@ -2,6 +2,7 @@
 // command line: a name the viewer takes must come back out of the command
 // line as exactly one piece, the last, and never as a path that leaves the
 // folder an archiver extracts by way of.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,6 +24,23 @@ std::string UnescapeZip(const std::string& text) {
   return plain;
 }
 
+// An absolute name, a drive letter or a ".." part.
+bool LeavesTheFolder(const std::string& name) {
+  if (name[0] == '\\' || name[0] == '/' || (std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')) {
+    return true;
+  }
+  std::vector<std::string> parts;
+  SplitText(name.c_str(), parts, '\\', 0);
+  for (const std::string& part : parts) {
+    std::vector<std::string> pieces;
+    SplitText(part.c_str(), pieces, '/', 0);
+    for (const std::string& piece : pieces) {
+      if (piece == "..") return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,9 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pieces.size() != expected || pieces[expected - 2] != (row.id == kGcaRowId ? folder : archive)) std::abort();
     const std::string member = row.id == kZipRowId ? UnescapeZip(pieces.back()) : pieces.back();
     if (member != name) std::abort();
-    if (row.id == kGcaRowId && (name.find("..") == 0 || name[0] == '\\' || name[0] == '/' || name.find(':') == 1)) {
-      std::abort();
-    }
+    if (row.id == kGcaRowId && LeavesTheFolder(name)) std::abort();
   }
   return 0;
 }
