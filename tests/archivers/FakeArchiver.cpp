@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -74,13 +75,14 @@ struct OpenArchive {
 
 OpenArchive* Opened(ArchiveHandle handle) { return static_cast<OpenArchive*>(handle); }
 
-// Fills info as an archiver that copies the whole name field does: a name of
-// 513 bytes or more leaves no NUL in it.
+// Fills info as a careless archiver does: every byte after the name is
+// filled, and a name of 513 bytes or more leaves no NUL in its field.
 int FindMatching(OpenArchive* archive, ArchiverEntryInfo* info) {
   while (archive->next < archive->members.size()) {
     const TestMember& member = archive->members[archive->next++];
     if (!WildcardMatch(archive->pattern.c_str(), member.name.c_str())) continue;
     std::memset(info, 0, sizeof *info);
+    std::memset(info->reserved, '-', sizeof *info - offsetof(ArchiverEntryInfo, reserved));
     info->originalSize = member.declaredSize;
     info->dosDate = member.dosDate;
     info->dosTime = member.dosTime;

@@ -185,8 +185,15 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
   EXPECT_TRUE(opened);
   // Extracting by way of a folder, names that would leave it are refused too.
   EXPECT_EQ(Names(Open(WriteArchive("m.gca", members))), Texts{"dir/ok.txt"});
-  // No refused name reached a command line.
-  for (const std::string& line : archivers.TakeLog()) {
+  // No refused name reached a command line; a name that filled its whole
+  // field was cut to end within it.
+  std::vector<std::string> log = archivers.TakeLog();
+  const std::string cut = " \"" + std::string(512, 'n') + "\"";
+  auto endsCut = [&cut](const std::string& line) {
+    return line.size() > cut.size() && line.compare(line.size() - cut.size(), cut.size(), cut) == 0;
+  };
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), endsCut), 2);  // once for each archive
+  for (const std::string& line : log) {
     if (line.find(" ExtractMem ") == std::string::npos) continue;
     bool viaFolder = line.rfind("UnGCA", 0) == 0;
     EXPECT_EQ(std::count(line.begin(), line.end(), '"'), viaFolder ? 6 : 4) << line;

@@ -171,9 +171,10 @@ TEST_F(ViewerWindowTest, AnArchiveListsItsMembersAndTheirPanesComeFromTheArchive
   member.name = "in/m.rpy";
   member.bytes = "FAKE-member";
   std::string archive = files->Write("archive\\pack.zip", TestArchiveBytes({member}));
-  Open(Quoted(archive));
+  Open(Quoted(files->Path() + "\\archive"));
   ASSERT_EQ(Tab(0).list.ItemCount(), 1);
   EXPECT_EQ(Tab(0).KeyOfRow(0)->Text(), archive + "/in/m.rpy");
+  EXPECT_EQ(std::string(Tab(0).recentDirs[0]), *files / "archive");
   EXPECT_EQ(Tab(1).list.ItemCount(), 0);  // the archive is not a file of its own
   EXPECT_EQ(CurrentTab(), 0);
   SelectRow(0);
@@ -181,6 +182,9 @@ TEST_F(ViewerWindowTest, AnArchiveListsItsMembersAndTheirPanesComeFromTheArchive
   EXPECT_EQ(Text(gViewer.pathBox), "m.rpy");
   EXPECT_FALSE(IsWindowEnabled(gViewer.renameButton));
   EXPECT_FALSE(IsWindowEnabled(gViewer.editButton));
+  // Opened by itself, it is found where it is listed.
+  Open(Quoted(archive));
+  EXPECT_EQ(Tab(0).list.ItemCount(), 1);
 }
 
 TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
