@@ -5,6 +5,7 @@
 #include "viewer/ArchiverTable.h"
 #include "viewer/util/win32/Process.h"
 #include "viewer/win32/ArchiverDll.h"
+#include "viewer/win32/ViewerWindow.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ bool OpenArchiveFile(const char* path, const ArchiveMemberSink& offer) {
   for (int slot : ArchiverSlotsFor(path)) {
     ArchiverDll dll;
     std::vector<ArchiverEntry> entries;
-    if (!LoadSlot(slot, dll) || !dll.ListMembers(gMainWindow, path, entries)) continue;
+    if (!LoadSlot(slot, dll) || !dll.ListMembers(gMainWindow, path, entries)) {
+      // An archiver that cannot take the file ends the busy title.
+      ViewerWindow::SetBusyTitle(false);
+      continue;
+    }
     for (const ArchiverEntry& entry : entries) {
       RefBuffer bytes;
       if (dll.ExtractMember(gMainWindow, path, entry, bytes)) offer(MemberSource(path, entry, bytes));

@@ -1,7 +1,8 @@
 // The real main window with two copies of the fake plug-in in the plug-in
 // folder beside this program: "RPY" takes *.rpy files, "ANY" every file, in
-// that tab order; the test archiver UnZip32.dll beside it. Paths reach the window as a second start hands them over;
-// dialogs and boxes are answered by a DialogScript.
+// that tab order; the test archiver UnZip32.dll beside it. Paths reach the
+// window as a second start hands them over; dialogs and boxes are answered by
+// a DialogScript.
 #include <gtest/gtest.h>
 
 #include <memory>
