@@ -10,6 +10,8 @@ class PlacedItem : public ItemBase {
     initRow = row;
     dead = 0;
   }
+  void Update() override {}
+  void Draw() override {}
   int initColumn = 0;
   int initRow = 0;
 };

@@ -5,7 +5,7 @@
 
 #include "stage/Actor.h"
 
-class WhiteKedama : public Actor {
+class WhiteKedama : public AreaActor {
  public:
   float vy = 0.0f;
   std::uint8_t spawned = 0;

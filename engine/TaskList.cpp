@@ -1,6 +1,8 @@
 #include "engine/TaskList.h"
 
-TaskList::~TaskList() {
+TaskList::~TaskList() { Clear(); }
+
+void TaskList::Clear() {
   for (auto& entry : drawSet_) {
     entry.second->dead = 1;
     entry.second->OnRemove();

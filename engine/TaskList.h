@@ -16,6 +16,10 @@ public:
   // Marks every drawn task dead and calls its OnRemove, then releases all.
   virtual ~TaskList();
 
+  // Empties the list as its destruction does: drawn tasks are marked dead
+  // and told, then every handle is released.
+  void Clear();
+
   // Takes a newly made task (no handle may hold it yet) and returns a handle.
   template <class T> Handle<T> Add(T* task) {
     Handle<T> handle(task);

@@ -7,8 +7,9 @@ namespace {
 
 enum Button { kUp = 0, kDown = 1, kOk = 4, kCancel = 5 };
 
-// The stages a person can play from the stand-in map.
-const StandInCell kStandInCells[] = {{0, 0, 0}};
+// The stages a person can play from the stand-in map: the stand-in stages
+// 0099 and 1011.
+const StandInCell kStandInCells[] = {{0, 9, 9}, {1, 1, 1}};
 
 // Along the top edge, above the drawing check's board and right of its
 // button squares.
@@ -39,8 +40,10 @@ void WorldMapScene::Leave() {
 void WorldMapScene::Update() {
   if (stage_) {
     stage_->Update();
-    if (stage_->finished)
+    if (stage_->finished) {
+      pad_->End();
       stage_.Release();
+    }
     return;
   }
   page_->Update();
@@ -54,7 +57,9 @@ void WorldMapScene::Update() {
   }
   if (pad_->IsPressed(kOk) && selection_ >= 0) {
     const StandInCell& cell = cells_[static_cast<std::size_t>(selection_)];
-    stage_.Reset(new StandInStage(cell.area, cell.column, cell.row));
+    if (gMusicManager != nullptr)
+      gMusicManager->Stop();
+    stage_.Reset(new StageScene(cell.area, cell.column, cell.row));
     stage_->SetController(pad_);
     stage_->SetStartValues(300, 5, 0);
   }

@@ -13,7 +13,7 @@
 #include "engine/Controller.h"
 #include "engine/Handle.h"
 #include "engine/StandInScene.h"
-#include "frontend/StandInStage.h"
+#include "stage/StageScene.h"
 
 struct StandInCell {
   int area;
@@ -44,5 +44,5 @@ private:
   BitmapText heading_;
   BitmapText row_;
   int selection_ = -1;  // none
-  Handle<StandInStage> stage_;
+  Handle<StageScene> stage_;
 };

@@ -2,11 +2,12 @@
 // folder, in the order of their paths.
 #include "engine/FileReader.h"
 #include "engine/FolderListing.h"
+#include "engine/MusicManager.h"
 #include "engine/TaskManager.h"
 #include "engine/TextTokens.h"
+#include "stage/ActorFactory.h"
 #include "stage/BlockFactory.h"
 #include "stage/BoltBlock.h"
-#include "engine/MusicManager.h"
 #include "stage/GameState.h"
 #include "stage/MapFile.h"
 

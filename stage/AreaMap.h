@@ -2,7 +2,6 @@
 // One area of a stage: a grid of cells (row 0 at the bottom), each holding a
 // block or nothing, with the map's actors, items, bullets, effects, scene
 // slot, background and music.
-#include <list>
 #include <string>
 
 #include "actors/Bullet.h"
@@ -13,6 +12,7 @@
 #include "stage/BackgroundHolder.h"
 #include "stage/Block.h"
 #include "stage/EventScene.h"
+#include "stage/StageList.h"
 
 class AreaMap {
  public:
@@ -33,9 +33,9 @@ class AreaMap {
   int width = 0;
   int height = 0;
   ArrayHandle<ArrayHandle<Handle<Block>>> columns;
-  std::list<Handle<Actor>> actors;
-  std::list<Handle<ItemBase>> items;
-  std::list<Handle<Bullet>> bullets;
+  StageList<Actor> actors;
+  StageList<ItemBase> items;
+  StageList<Bullet> bullets;
   TaskList effects;
   Handle<EventScene> sceneSlot;
   BackgroundHolder background;

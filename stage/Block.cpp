@@ -2,25 +2,30 @@
 
 #include "stage/GameState.h"
 
+int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft,
+                float otherTop, float otherRight, float otherBottom) {
+  if (dx == 0.0f) {
+    if (dy > 0.0f) return kSideBottom;
+    return dy < 0.0f ? kSideTop : kSideUndecided;
+  }
+  if (dy == 0.0f) return dx > 0.0f ? kSideLeft : kSideRight;
+  // The edge crossed last is the one hit: compare the depth past each edge of
+  // the leading corner with the speed along the other axis.
+  if (dx > 0.0f) {
+    if (dy > 0.0f) return (right - otherLeft) * dy - (top - otherBottom) * dx > 0.0f ? kSideBottom : kSideLeft;
+    return (right - otherLeft) * dy - (bottom - otherTop) * dx > 0.0f ? kSideLeft : kSideTop;
+  }
+  if (dy > 0.0f) return (left - otherRight) * dy - (top - otherBottom) * dx > 0.0f ? kSideRight : kSideBottom;
+  return (left - otherRight) * dy - (bottom - otherTop) * dx > 0.0f ? kSideTop : kSideRight;
+}
+
 int Block::HitSide(float left, float top, float right, float bottom, float vx, float vy) const {
   const float cellLeft = static_cast<float>(column);
   const float cellRight = static_cast<float>(column + 1);
   const float cellBottom = static_cast<float>(row);
   const float cellTop = static_cast<float>(row + 1);
   if (right <= cellLeft || cellRight <= left || top <= cellBottom || cellTop <= bottom) return kSideNone;
-  if (vx == 0.0f) {
-    if (vy > 0.0f) return kSideBottom;
-    return vy < 0.0f ? kSideTop : kSideUndecided;
-  }
-  if (vy == 0.0f) return vx > 0.0f ? kSideLeft : kSideRight;
-  // The edge crossed last is the one hit: compare the depth past each edge of
-  // the leading corner with the speed along the other axis.
-  if (vx > 0.0f) {
-    if (vy > 0.0f) return (right - cellLeft) * vy - (top - cellBottom) * vx > 0.0f ? kSideBottom : kSideLeft;
-    return (right - cellLeft) * vy - (bottom - cellTop) * vx > 0.0f ? kSideLeft : kSideTop;
-  }
-  if (vy > 0.0f) return (left - cellRight) * vy - (top - cellBottom) * vx > 0.0f ? kSideRight : kSideBottom;
-  return (left - cellRight) * vy - (bottom - cellTop) * vx > 0.0f ? kSideTop : kSideRight;
+  return CrossedSide(left, top, right, bottom, vx, vy, cellLeft, cellTop, cellRight, cellBottom);
 }
 
 std::uint32_t Block::SideMask(float left, float top, float right, float bottom, float vx, float vy) const {

@@ -14,6 +14,11 @@ enum BlockSide : int {
   kSideUndecided = 5,
 };
 
+// The side of the other box that a box overlapping it and moving by
+// (dx, dy) relative to it has crossed last.
+int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft,
+                float otherTop, float otherRight, float otherBottom);
+
 // Bits of SideMask: on which sides an actor is blocked.
 constexpr std::uint32_t kBlockedRight = 8;
 constexpr std::uint32_t kBlockedBelow = 4;

@@ -40,7 +40,7 @@ BombTimerBlock::BombTimerBlock(bool solidWhileIdle)
       current(nullptr),
       solidWhileIdle(solidWhileIdle) {
   current = IdleForm();
-  digits.SetLayout(18.0f, 18.0f, 2);
+  digits.SetLayout(18.0f, 18.0f, BitmapText::kCentre);
   solidity = current->solidity;
 }
 

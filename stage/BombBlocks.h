@@ -4,12 +4,12 @@
 // nothing collides with, and show the seconds left.
 #include <cstdint>
 
+#include "engine/BitmapText.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/Sprite.h"
 #include "stage/Block.h"
 #include "stage/BlockBounce.h"
-#include "stage/EngineStandIns.h"
 
 class BombBlock : public TwoStateBlock {
  public:

@@ -19,6 +19,19 @@ AreaMap* GameState::CurrentArea() const {
   return &areas[static_cast<std::uint32_t>(currentArea)];
 }
 
+void GameState::ResetForRestart() {
+  bombTimer = BombTimer();
+  goalX = goalY = 0.0f;
+  screenPicture1.Release();
+  screenPicture2.Release();
+  bossClear = 0;
+  warpColumn = warpRow = 0;
+  warpUp = 0;
+  mapPicture.Release();
+  result = 0;
+  pauseResult = 0;
+}
+
 void GameState::UpdateTiles() {
   AreaMap* map = CurrentArea();
   if (map == nullptr || !camera) return;

@@ -59,6 +59,11 @@ class GameState {
   // The map being played (null while the stage has none).
   AreaMap* CurrentArea() const;
 
+  // What a stage load leaves alone goes back to a new GameState's values:
+  // the bomb timer, the goal, warp and pause records, the result and the
+  // pictures. Lives, scores and time are the stage scene's to set.
+  void ResetForRestart();
+
   ArrayHandle<AreaMap> areas;
   int currentArea = 0;
   Player player;

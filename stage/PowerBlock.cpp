@@ -5,12 +5,6 @@
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
-namespace {
-
-constexpr int kDarkForm = 3;
-
-}  // namespace
-
 PowerBlock::PowerBlock(int kind)
     : TwoStateBlock("Img/Field/PowerBlock.png", "Img/Field/PowerBlockVoid.png"), kind(kind) {}
 
@@ -42,7 +36,7 @@ void PowerBlock::ReleasePrize() {
     case 2: item = new OrbItem; break;
     case 3: item = new MeatItem; break;
     case 5:
-      if (gGameState->player.form == kDarkForm) item = new MeatItem;
+      if (gGameState->player.form == kFormDark) item = new MeatItem;
       break;
     case 4: {
       WhiteKedama* kedama = new WhiteKedama;

@@ -1,10 +1,16 @@
 """What the game's first screens look like, for end-to-end tests that pass
 through them: the logo and the stand-in title (their pictures have fixed
-colours in the asset tables)."""
+colours in the asset tables), and the test case that starts the game in a
+folder of its own and reaches its window."""
 
+import os
 import time
+import unittest
 
 import wine_e2e as e2e
+
+EXE = "Quillendorbavant.exe"
+TITLE = "Quillendorbavant"
 
 # Img\logo.png, held at alpha 250 over black; Img\TitleLogo.png, opaque.
 LOGO = tuple(c * 250 // 255 for c in (0x30, 0x60, 0xA0))
@@ -64,3 +70,22 @@ class Screen:
         self.wait_logo()
         e2e.tap_keys(self.window, "z")
         self.wait_title_menu()
+
+
+class GameWindowTest(unittest.TestCase):
+    """Each test runs a copy of the built game in its own folder, answers the
+    start-up question with no and finds the game window; a game still
+    running at the end leaves a screenshot and is killed."""
+
+    def setUp(self):
+        self.folder = os.path.join(os.environ["QDV_E2E_WORK"], self.id().split(".")[-1])
+        e2e.copy_tree(os.environ["QDV_DIST"], self.folder)
+        self.game = e2e.WineProgram(EXE, cwd=self.folder)
+        e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", 60), "n")
+        self.window = e2e.wait_window(TITLE, 60)
+        self.screen = Screen(self.window)
+
+    def tearDown(self):
+        if self.game.running():
+            e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
+            self.game.kill()

@@ -10,31 +10,13 @@ import game_screens
 from game_screens import BLACK, TITLE_CENTRE, TITLE_CORNER, TITLE_LOGO, count_close
 import wine_e2e as e2e
 
-DIST = os.environ["QDV_DIST"]
-WORK = os.environ["QDV_E2E_WORK"]
-EXE = "Quillendorbavant.exe"
-TITLE = "Quillendorbavant"
-
 SELECTED = (255, 255, 0xAC)
 WHITE = (255, 255, 255)
 # Each line of the help text runs from 0xC0C0FF at its top to 0x8080FF.
 GRADIENT = [(c, c, 255) for c in range(0x80, 0xC1, 8)]
 
 
-class TitleTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = os.path.join(WORK, self.id().split(".")[-1])
-        e2e.copy_tree(DIST, self.folder)
-        self.game = e2e.WineProgram(EXE, cwd=self.folder)
-        e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", 60), "n")
-        self.window = e2e.wait_window(TITLE, 60)
-        self.screen = game_screens.Screen(self.window)
-
-    def tearDown(self):
-        if self.game.running():
-            e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
-            self.game.kill()
-
+class TitleTest(game_screens.GameWindowTest):
     def screenshots(self, count):
         """Presses Home count times, 0.1 s apart, and reads the screenshots
         (the frames last shown at each press)."""

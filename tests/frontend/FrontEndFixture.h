@@ -2,6 +2,9 @@
 // The front-end scenes on a headless engine: their pictures exist, the live
 // pad has the default key table, and keys are pressed for one update.
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "engine/headless/HeadlessInput.h"
 #include "frontend/Config.h"
@@ -20,6 +23,15 @@ protected:
                              "Img\\System\\shikaku.png", "Img\\StandIn\\backdrop.png", "Img\\StandIn\\base.png",
                              "Img\\StandIn\\glow.png", "Img\\StandIn\\card.png"})
       folder.Write(path, PngHeader(64, 64));
+    // The stage's pictures, for the stages that the scenes start.
+    std::ifstream table(std::string(QDV_SOURCE_DIR) + "/stage/assets.txt");
+    std::string line;
+    while (std::getline(table, line)) {
+      std::istringstream words(line);
+      std::string kind, path;
+      if (words >> kind >> path && kind == "image")
+        folder.Write(path, PngHeader(64, 64));
+    }
     StartEngine();
     Config config;
     config.SetDefaults();

@@ -32,16 +32,15 @@ protected:
   Handle<Game> game;
 };
 
-TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsRecordingAndReturns) {
-  // Frames 0 and 1 hold down; frame 2 presses cancel, which ends the
-  // stand-in stage when its play sees it.
+TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsStageAndReturns) {
+  // A cell without a stage folder: the stage ends in its first update.
   std::filesystem::create_directories(folder.Path() / "Replay");
   ReplayFile replay(ReplayFile::kWrite);
   replay.playerName = "AB";
   replay.area = 1;
   replay.column = 2;
   replay.row = 3;
-  const std::uint8_t frames[] = {0x02, 0x00, 0x02, 0x00, 0x20, 0x00, 0x00, 0x00};
+  const std::uint8_t frames[] = {0x02, 0x00, 0x02, 0x00};
   replay.SetInputs(ByteBuffer::CopyOf(frames, sizeof frames));
   ASSERT_TRUE(replay.Save(ReplayFilePath(0)));
 
@@ -53,10 +52,8 @@ TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsRecordingAndReturns) {
   EXPECT_EQ(ReplayFilePath(0), game->replayPath);
   engine->Update();  // the stage is built
   ASSERT_FALSE(game->replayStage.IsEmpty());
-  // Play begins with the stage's first update; its fourth sees frame 2.
-  engine->Update(3);
-  EXPECT_EQ(Game::kReplay, game->scene);
-  EXPECT_TRUE(game->replayPad->IsDown(5));  // frame 2, for the next play frame
+  EXPECT_EQ(1023, game->replayStage->stageId);
+  EXPECT_EQ(1, game->replayStage->gameState.replayPlayback);
   engine->Update();
   EXPECT_EQ(Game::kTitle, game->scene);
   EXPECT_TRUE(game->replayStage.IsEmpty());

@@ -2,6 +2,8 @@
 // bomb and bomb-timer blocks, bolts.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "actors/PowerItems.h"
 #include "actors/WhiteKedama.h"
 #include "stage/BlockDebris.h"
@@ -218,20 +220,28 @@ TEST(BombBlocks, TimerBlocksSwapFormsWhileTheTimerRuns) {
   stage.UpdateTiles();
   EXPECT_EQ(countingSolid->bumped, 1);
 
+  // The digits drawn over the timer blocks: the counting block's text, and
+  // the colours of every glyph quad (the idle-solid block's are faded).
   auto digits = [](Block* block) -> BitmapText& { return static_cast<BombTimerBlock*>(block)->digits; };
+  auto glyphColours = [&stage]() {
+    std::set<std::uint32_t> colours;
+    for (const DrawCall& call : stage.DrawFrame())
+      if (HeadlessRenderDevice::TextureOf(call) == "Img\\char.png")
+        colours.insert(stage.engine->Device().VerticesOf(call)->colour);
+    return colours;
+  };
   std::vector<std::string> shown;
   for (int frame = 0; frame < 600; ++frame) {
     stage.state->bombTimer.Update();
     stage.UpdateTiles();
-    const int before = digits(countingSolid).drawCount;
-    stage.DrawFrame();
-    if (digits(countingSolid).drawCount != before &&
-        (shown.empty() || shown.back() != digits(countingSolid).text))
-      shown.push_back(digits(countingSolid).text);
+    const std::set<std::uint32_t> colours = glyphColours();
+    if (frame == 100) {
+      EXPECT_EQ(colours, (std::set<std::uint32_t>{0x7FFFFFFFu, 0xFFFFFFFFu}));
+    }
+    if (!colours.empty() && (shown.empty() || shown.back() != digits(countingSolid).Text()))
+      shown.push_back(digits(countingSolid).Text());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-  EXPECT_EQ(digits(idleSolid).drawnColour, 0x7FFFFFFFu);
-  EXPECT_EQ(digits(countingSolid).drawnColour, 0xFFFFFFFFu);
   // Run out: both back to their idle forms.
   EXPECT_EQ(stage.state->bombTimer.stopped, 1);
   EXPECT_EQ(CollideInCell(*idleSolid, 5, 4), kSideTop);

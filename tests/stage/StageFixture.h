@@ -5,9 +5,9 @@
 // (the top row first), for the collision routines; no engine needed.
 //
 // EngineStage: a temporary base folder holding a stand-in picture for every
-// image and a short WAVE file for every sound of stage/assets.txt, the
-// headless engine (whose sound card logs what plays), and a GameState with
-// an empty map of a given size.
+// image and a short WAVE file for every sound of the engine's and the stage's
+// asset tables, the headless engine (whose sound card logs what plays), and a
+// GameState with an empty map of a given size.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +78,10 @@ class EngineStage {
   std::unique_ptr<HeadlessEngine> engine;
   std::unique_ptr<GameState> state;
 };
+
+// A stand-in file for every image, glyph sheet and sound line of an asset
+// table (the text of the table).
+void WriteAssets(TempFolder& folder, const std::string& table);
 
 // The repository's copy of a file (tables and stand-in stage descriptions).
 std::string SourceText(const std::string& relative);

@@ -7,6 +7,7 @@
 #include "engine/Task.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "stage/BlockFactory.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/engine/WaveBytes.h"
 
 namespace {
@@ -34,16 +35,23 @@ class TileDrawer : public Task {
   void Draw() override { gGameState->DrawTiles(); }
 };
 
-// A PNG signature and header are all the headless device reads of a picture.
-std::vector<std::uint8_t> PictureHead(int width, int height) {
-  std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (int value : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-  for (std::uint8_t tail : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(tail);
-  return bytes;
-}
-
 }  // namespace
+
+void WriteAssets(TempFolder& folder, const std::string& table) {
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string kind, path, size;
+    if (!(words >> kind >> path)) continue;
+    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
+    if ((kind != "image" && kind != "glyphs") || !(words >> size)) continue;
+    const size_t x = size.find('x');  // size=WxH
+    const auto width = static_cast<std::uint32_t>(std::stoi(size.substr(5, x - 5)));
+    const auto height = static_cast<std::uint32_t>(std::stoi(size.substr(x + 1)));
+    folder.Write(path, PngHeader(width, height));
+  }
+}
 
 void BuildGrid(GameState& state, const std::vector<std::string>& rows) {
   state.areas = ArrayHandle<AreaMap>(new AreaMap[1], 1);
@@ -79,17 +87,7 @@ std::string SourceText(const std::string& relative) {
 }
 
 EngineStage::EngineStage() {
-  std::istringstream table(SourceText("stage/assets.txt"));
-  std::string line;
-  while (std::getline(table, line)) {
-    std::istringstream words(line);
-    std::string kind, path, size;
-    if (!(words >> kind >> path)) continue;
-    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
-    if (kind != "image" || !(words >> size)) continue;
-    const size_t x = size.find('x');
-    folder.Write(path, PictureHead(std::stoi(size.substr(5, x - 5)), std::stoi(size.substr(x + 1))));
-  }
+  for (const char* table : {"engine/assets.txt", "stage/assets.txt"}) WriteAssets(folder, SourceText(table));
   engine = std::make_unique<HeadlessEngine>();
   state = std::make_unique<GameState>();
   EmptyMap(20, 15);

@@ -1,0 +1,52 @@
+"""A stand-in stage played with the keyboard, as a person plays it: chosen on
+the stand-in world map, Kelvra dropping in, running right until a wall
+stops her, the pause menu and its quit back to the map."""
+
+import sys
+import time
+import unittest
+
+import game_screens
+from game_screens import count_close
+import wine_e2e as e2e
+
+# The normal form's pictures (stage/assets.txt).
+KELVRA = (0xD0, 0x60, 0x60)
+
+
+class StageTest(game_screens.GameWindowTest):
+    def kelvra_at(self, view_x, view_y):
+        """Whether Kelvra's 64 x 64 picture stands with its feet centred at
+        the view point (most of its pixels in her colour)."""
+        x, y = self.screen.point(view_x - 32, view_y + 64)
+        size = int(64 * self.screen.scale)
+        return count_close(self.screen.grab(), x, y, size, size, KELVRA, 10) > size * size // 3
+
+    def test_stage_0099_is_played_with_the_keys(self):
+        self.screen.skip_to_title_menu()
+        e2e.tap_keys(self.window, "z")
+        self.screen.wait_world_map()
+        e2e.tap_keys(self.window, "Down", "z")  # the first stage: 0099
+        # She stands on her start cell (2, 2): centre x 2.375 tiles, feet at
+        # 2 tiles, the view at the map's corner.
+        e2e.wait_until(lambda: self.kelvra_at(76, 64), 30, 0.1, "Kelvra on her start cell")
+        # Running right, she is stopped by the strip of blocks in row 3 from
+        # column 18 (left edge 17.25), with the view following her.
+        e2e.hold_key(self.window, "Right")
+        try:
+            e2e.wait_until(lambda: self.kelvra_at(316, 64), 30, 0.1, "Kelvra stopped by the wall")
+            time.sleep(0.5)
+            self.assertTrue(self.kelvra_at(316, 64))
+        finally:
+            e2e.release_key("Right")
+        # Left Shift pauses; down chooses quit, which ends the stage.
+        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
+        self.screen.wait_world_map()
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,176 @@
+#include "tests/stage/ReplayHarness.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/InputManager.h"
+#include "engine/ReplayPad.h"
+#include "engine/headless/HeadlessInput.h"
+#include "stage/BoltBlock.h"
+#include "stage/PlayerShot.h"
+
+namespace {
+
+// FNV-1a over the bytes of each value.
+class StateHasher {
+ public:
+  template <class T> void Add(const T& value) {
+    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "plain values only");
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001B3ull;
+  }
+  template <class T, class... More> void Add(const T& value, const More&... more) {
+    Add(value);
+    Add(more...);
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+void AddPlayer(StateHasher& h, const Player& p) {
+  h.Add(p.left, p.top, p.right, p.bottom, p.height, p.width);
+  h.Add(p.prevLeft, p.prevTop, p.prevRight, p.prevBottom, p.rideOffsetX, p.rideOffsetY);
+  h.Add(p.grip, p.state, p.form, p.savedForm, p.darkTimer, p.facing, p.crouching);
+  h.Add(p.vx, p.vy, p.rideVx, p.rideVy, p.mode, p.ride.IsAlive(), p.jumpHold);
+  h.Add(p.pMeter, p.prevPMeter, p.flightTimer, p.invincibility, p.hoverCount, p.hoverLift);
+  h.Add(p.attackTimer, p.attackActive, p.orbPose, static_cast<bool>(p.carried));
+  h.Add(p.stompChain.value, p.contactChain.value, p.itemChain.value);
+  h.Add(p.brakeSoundOn, p.dashCountdown, p.glideStep, p.visible, p.shotButton, p.slowButton);
+  const PlayerPictures& pictures = p.pictures;
+  h.Add(pictures.normal.run.at.Index(), pictures.orb.spin.at.Index(), pictures.broom.carryRun.at.Index(),
+        pictures.hover.at.Index(), pictures.flight.at.Index(), pictures.fullGaugeRun.at.Index(),
+        pictures.darkRun.at.Index());
+}
+
+void AddMap(StateHasher& h, AreaMap& map) {
+  h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
+  h.Add(map.effects.UpdateCount(), static_cast<bool>(map.sceneSlot));
+  map.actors.ForEach([&h](Actor& actor) { h.Add(actor.x, actor.y, actor.state, actor.carried); });
+  map.items.ForEach([&h](ItemBase& item) {
+    h.Add(item.dead);
+    if (const auto* shot = dynamic_cast<const PlayerShot*>(&item))
+      h.Add(shot->x, shot->y, shot->vx, shot->vy, shot->frameCounter, shot->launched, shot->lob, shot->noGravity);
+  });
+  map.bullets.ForEach([&h](Bullet& bullet) { h.Add(bullet.dead); });
+  for (int column = 0; column < map.width; ++column) {
+    for (int row = 0; row < map.height; ++row) {
+      const Block* block = map.BlockAt(column, row);
+      if (block == nullptr) {
+        h.Add(-1);
+        continue;
+      }
+      h.Add(block->code, block->column, block->row, block->solidity, block->landingKind, block->dangerSides);
+      h.Add(block->bumped, block->destroyed);
+    }
+  }
+}
+
+// The scene's controller, counting the Begins that reach the pad within.
+class BeginCounter : public Controller {
+ public:
+  explicit BeginCounter(const Handle<Controller>& pad) : pad(pad) {}
+  bool IsDown(int button) const override { return pad->IsDown(button); }
+  bool IsPressed(int button) const override { return pad->IsPressed(button); }
+  bool IsReleased(int button) const override { return pad->IsReleased(button); }
+  bool IsAnyDown() const override { return pad->IsAnyDown(); }
+  void Begin() override {
+    ++begins;
+    pad->Begin();
+  }
+  void End() override { pad->End(); }
+
+  Handle<Controller> pad;
+  int begins = 0;
+};
+
+// The config.dat default keys (arrows, Z, X, Left Shift, Right Control) for
+// buttons 0 to 7.
+constexpr std::uint8_t kKeyCodes[8] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2A, 0x9D};
+
+void HoldKeys(PadFrame frame) {
+  HeadlessInputDevices* keyboard = HeadlessInputDevices::Current();
+  for (int button = 0; button < 8; ++button) keyboard->SetKey(kKeyCodes[button], (frame >> button & 1u) != 0);
+}
+
+// Runs updates while more(update, run) says so (it may set the input of
+// that update), collecting hashes from each Begin on.
+template <class More>
+ReplayRun Run(StageRunner& runner, const BeginCounter& counter, const ReplayOptions& options, More more) {
+  ReplayRun run;
+  for (int update = 0; more(update, run) && runner.Scene().finished == 0; ++update) {
+    const int sinceBegin = static_cast<int>(run.hashes.size());
+    if (run.begins > 0 && options.beforeFrame) options.beforeFrame(runner.Scene(), sinceBegin);
+    runner.engine->Update();
+    if (counter.begins != run.begins) {
+      run.begins = counter.begins;
+      run.hashes.clear();  // a give-up starts the recording again
+    }
+    // The state that the update made; a drawn frame must leave the next
+    // update's the same.
+    if (run.begins > 0) run.hashes.push_back(StageStateHash(runner.Scene()));
+    if (options.draw && update % (options.frameSkip + 1) == options.frameSkip) runner.engine->Draw();
+  }
+  run.finished = runner.Scene().finished != 0;
+  return run;
+}
+
+}  // namespace
+
+std::uint64_t StageStateHash(const StageScene& scene) {
+  StateHasher h;
+  h.Add(scene.state, scene.step, scene.started, scene.finished, scene.missWait, scene.secondFrames);
+  h.Add(static_cast<bool>(scene.transition), static_cast<bool>(scene.pauseMenu), static_cast<bool>(scene.missEffect));
+  if (scene.pauseMenu) h.Add(scene.pauseMenu->selection);
+  const GameState& g = scene.gameState;
+  h.Add(g.currentArea, g.restartArea, g.restartX, g.restartY, g.lives, g.starsCollected, g.starsInStage);
+  h.Add(g.timeLeft, g.score, g.highScore, g.specialScore, g.deathFlag, g.deathKind, g.goalFlag, g.otherGoalFlag);
+  h.Add(g.leave, g.warpRequest, g.result, g.pauseResult, g.bombTimer.counter, g.bombTimer.stopped);
+  h.Add(gBoltCount, gPlayerShotCount);
+  if (g.camera) {
+    const Camera& c = *g.camera;
+    h.Add(c.followX, c.followY, c.viewX, c.viewY, c.offsetX, c.offsetY, c.easeFrames);
+  }
+  AddPlayer(h, g.player);
+  for (std::uint32_t i = 0; i < g.areas.Size(); ++i) AddMap(h, g.areas[i]);
+  return h.Value();
+}
+
+ReplayRun PlayLive(StageRunner& runner, int stageId, const InputScript& script, int frames,
+                   const ReplayOptions& options) {
+  const std::uint8_t table[16] = {0, kKeyCodes[0], 0, kKeyCodes[1], 0, kKeyCodes[2], 0, kKeyCodes[3],
+                                  0, kKeyCodes[4], 0, kKeyCodes[5], 0, kKeyCodes[6], 0, kKeyCodes[7]};
+  gInputManager->SetupPad(table, 500, 500, 8);
+  const Handle<Pad> pad = gInputManager->GetPad();
+  Handle<BeginCounter> counter(new BeginCounter(Handle<Controller>(pad)));
+  runner.Start(stageId, Handle<Controller>(counter), Handle<Controller>(), Handle<Controller>(), options.lives);
+  ReplayRun run = Run(runner, *counter, options, [&](int update, const ReplayRun&) {
+    if (update >= frames) return false;
+    HoldKeys(script(update));
+    return true;
+  });
+  HoldKeys(0);
+  pad->End();
+  run.recording = pad->GetRecording();
+  return run;
+}
+
+ReplayRun PlayBack(StageRunner& runner, int stageId, const ByteBuffer& recording, const ReplayOptions& options) {
+  Handle<ReplayPad> replay(new ReplayPad);
+  replay->SetFrames(recording);
+  Handle<BeginCounter> counter(new BeginCounter(Handle<Controller>(replay)));
+  runner.Start(stageId, Handle<Controller>(counter), Handle<Controller>(), Handle<Controller>(replay), options.lives);
+  const std::size_t frames = recording.Size() / kPadFrameBytes;
+  return Run(runner, *counter, options,
+             [frames](int, const ReplayRun& run) { return run.begins == 0 || run.hashes.size() <= frames; });
+}
+
+int FirstDifference(const ReplayRun& a, const ReplayRun& b) {
+  const std::size_t common = std::min(a.hashes.size(), b.hashes.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (a.hashes[i] != b.hashes[i]) return static_cast<int>(i);
+  return a.hashes.size() == b.hashes.size() ? -1 : static_cast<int>(common);
+}

@@ -1,0 +1,199 @@
+// Exact replays: a stage played live and recorded through the Pad, then
+// played back on a fresh scene through a ReplayPad, passes through the same
+// states frame for frame, whether and how often frames are drawn, and also
+// when the live run gave up and started the stage again.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "tests/stage/ReplayHarness.h"
+#include "tests/stage/ScriptedPad.h"
+#include "tests/stage/StageFixture.h"
+
+namespace {
+
+constexpr int kOk = kButtonJump;
+
+// Wandering input: runs of 4 to 35 frames, mostly rightward, with jumps,
+// crouches, hip drops, throws, swings and carrying; never the pause button.
+class Wander {
+ public:
+  explicit Wander(std::uint32_t seed) : state_(seed) {}
+  PadFrame operator()(int frame) {
+    while (frame >= segmentEnd_) NextSegment();
+    return held_;
+  }
+
+ private:
+  std::uint32_t Next(std::uint32_t range) {
+    state_ = state_ * 1664525u + 1013904223u;
+    return (state_ >> 8) % range;
+  }
+  void NextSegment() {
+    segmentEnd_ += 4 + static_cast<int>(Next(32));
+    held_ = 0;
+    const std::uint32_t direction = Next(10);
+    if (direction < 6) held_ |= Buttons({kButtonRight});
+    else if (direction < 8) held_ |= Buttons({kButtonLeft});
+    if (Next(3) == 0) held_ |= Buttons({kButtonJump});
+    if (Next(6) == 0) held_ |= Buttons({kButtonDown});
+    if (Next(4) == 0) held_ |= Buttons({kButtonAction});
+    if (Next(8) == 0) held_ |= Buttons({kButtonUp});
+  }
+
+  std::uint32_t state_;
+  int segmentEnd_ = 0;
+  PadFrame held_ = 0;
+};
+
+// A person playing: first a route of places to jump from (under the stand-in
+// stage's bricks and power blocks), then wandering input; from a given frame
+// on it waits until the stage is in play, opens the pause menu, moves its
+// cursor and then resumes with the pause button or gives up.
+class Person {
+ public:
+  Person(StageRunner& runner, std::uint32_t seed, std::vector<float> route, int pauseAt, bool giveUp)
+      : runner_(runner), wander_(seed), route_(std::move(route)), pauseAt_(pauseAt), giveUp_(giveUp) {}
+  PadFrame operator()(int frame) {
+    const PadFrame wandering = wander_(frame);
+    const bool playing = runner_.Scene().state == StageScene::kPlay;
+    if (pause_ == kDone && runner_.Scene().state == StageScene::kIntro) next_ = 0;  // the route again
+    if (frame >= pauseAt_ && pause_ != kDone && (playing || pause_ != kWaitForPlay)) return Pause();
+    if (next_ < route_.size() && playing) return FollowRoute();
+    return wandering;
+  }
+
+ private:
+  enum PauseStep { kWaitForPlay, kOpened, kMoved, kReleased, kChosen, kDone };
+
+  PadFrame Pause() {
+    switch (pause_) {
+      case kWaitForPlay: pause_ = kOpened; return Buttons({kButtonPause});
+      case kOpened: pause_ = kMoved; return 0;
+      case kMoved: pause_ = kReleased; return Buttons({giveUp_ ? kButtonUp : kButtonDown});
+      case kReleased: pause_ = kChosen; return 0;
+      default: pause_ = kDone; return Buttons({giveUp_ ? kOk : kButtonPause});
+    }
+  }
+
+  // Walks to the next place, comes to rest and jumps; a place not reached
+  // in 300 frames is passed over.
+  PadFrame FollowRoute() {
+    const Player& hero = runner_.Hero();
+    if (jumping_ > 0) {
+      if (--jumping_ == 0) ++next_;
+      return jumping_ > 30 ? Buttons({kButtonJump}) : 0;
+    }
+    const float target = route_[next_];
+    if (++walking_ > 300) {
+      walking_ = 0;
+      ++next_;
+      return 0;
+    }
+    if (hero.mode != kModeOnGround) return 0;
+    if (hero.left < target - 0.3f) return Buttons({kButtonRight});
+    if (hero.left > target + 0.3f) return Buttons({kButtonLeft});
+    if (hero.vx != 0.0f) return 0;
+    walking_ = 0;
+    jumping_ = 45;
+    return Buttons({kButtonJump});
+  }
+
+  StageRunner& runner_;
+  Wander wander_;
+  std::vector<float> route_;
+  std::size_t next_ = 0;
+  int walking_ = 0;
+  int jumping_ = 0;
+  int pauseAt_;
+  bool giveUp_;
+  PauseStep pause_ = kWaitForPlay;
+};
+
+// Under the bricks of row 7 and the six power blocks of row 5 of stand-in
+// stage 0099.
+const std::vector<float> kBlocksOf0099 = {3.8f, 5.8f, 7.8f, 8.8f, 9.8f, 10.8f, 11.8f, 12.8f};
+
+// Forms that items of later stages give, put on the player at fixed frames
+// of play (the same in every run).
+void ChangeForms(StageScene& scene, int frame) {
+  if (scene.state != StageScene::kPlay) return;
+  Player& player = scene.gameState.player;
+  switch (frame) {
+    case 120: player.SetOrbForm(); break;
+    case 420: player.SetBroomForm(); break;
+    case 700:
+      player.savedForm = player.form;
+      player.form = kFormDark;
+      player.darkTimer = 90;
+      break;
+    case 1000: player.form = kFormFreeFlight; break;
+    case 1080: player.form = kFormNormal; break;
+    default: break;
+  }
+}
+
+class Replay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.WriteStage(99, SourceText("stage/stages/area0099.txt"));
+    runner.WriteStage(1011, SourceText("stage/stages/area1011.txt"));
+  }
+
+  // The live run against each playback, and a sign that the run did play.
+  void ExpectReplays(const ReplayRun& live, int stageId, const std::vector<ReplayOptions>& playbacks) {
+    ASSERT_GT(live.hashes.size(), 1000u);
+    EXPECT_FALSE(live.finished);
+    EXPECT_EQ(live.recording.Size() / 2, live.hashes.size() - 1);
+    const std::set<std::uint64_t> distinct(live.hashes.begin(), live.hashes.end());
+    EXPECT_GT(distinct.size(), live.hashes.size() / 2);  // the state keeps changing
+    for (const ReplayOptions& options : playbacks) {
+      const ReplayRun replay = PlayBack(runner, stageId, live.recording, options);
+      EXPECT_EQ(replay.begins, 1);
+      EXPECT_EQ(FirstDifference(live, replay), -1)
+          << "stage " << stageId << ", draw " << options.draw << ", frame skip " << options.frameSkip;
+    }
+  }
+
+  static ReplayOptions Options(bool draw, int frameSkip) {
+    ReplayOptions options;
+    options.draw = draw;
+    options.frameSkip = frameSkip;
+    options.beforeFrame = ChangeForms;
+    return options;
+  }
+
+  StageRunner runner;
+};
+
+TEST_F(Replay, LivePlayReplaysWithAndWithoutDrawing) {
+  const ReplayRun live = PlayLive(runner, 99, Person(runner, 7, kBlocksOf0099, 700, false), 1400, Options(true, 0));
+  EXPECT_EQ(live.begins, 1);
+  ExpectReplays(live, 99, {Options(false, 0), Options(true, 2)});
+}
+
+TEST_F(Replay, LivePlayAtFrameSkipTwoReplaysDrawnEveryFrame) {
+  const ReplayRun live = PlayLive(runner, 1011, Person(runner, 11, {}, 500, false), 1300, Options(true, 2));
+  ExpectReplays(live, 1011, {Options(true, 0)});
+}
+
+TEST_F(Replay, AfterAGiveUpTheNewRecordingReplaysOnAFreshStage) {
+  const ReplayRun live = PlayLive(runner, 99, Person(runner, 23, kBlocksOf0099, 600, true), 1900, Options(true, 0));
+  EXPECT_EQ(live.begins, 2);
+  ExpectReplays(live, 99, {Options(false, 0), Options(true, 2)});
+}
+
+TEST_F(Replay, AnyChangedFrameOfInputShows) {
+  const ReplayRun live = PlayLive(runner, 99, Person(runner, 5, {}, 500, false), 600, Options(false, 0));
+  std::vector<std::uint8_t> bytes(live.recording.Data(), live.recording.Data() + live.recording.Size());
+  for (int frame = 200; frame < 230; ++frame) bytes[static_cast<size_t>(2 * frame)] ^= 1u << kButtonRight;
+  const ByteBuffer changed = ByteBuffer::CopyOf(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+  const ReplayRun replay = PlayBack(runner, 99, changed, Options(false, 0));
+  // Recorded frame k is read by the update k + 1 after Begin.
+  const int difference = FirstDifference(live, replay);
+  EXPECT_GE(difference, 201);
+  EXPECT_LE(difference, 231);
+}
+
+}  // namespace
