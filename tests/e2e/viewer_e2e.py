@@ -81,6 +81,22 @@ def write_bmp(path, width, height, pixel):
         f.write(header + info + rows)
 
 
+def write_test_archive(path, members):
+    """An archive of the test archivers (tests/support/TestArchive.h); members
+    are (name, bytes, write time as seconds since 1970 or None)."""
+    out = b"QARC" + struct.pack("<I", len(members))
+    dos_date, dos_time = (30 << 9) | (3 << 5) | 4, (5 << 11) | (6 << 5) | 4
+    for name, data, written in members:
+        encoded = name.encode("cp932")
+        file_time = 0 if written is None else (written + 11644473600) * 10000000
+        out += struct.pack("<H", len(encoded)) + encoded
+        out += struct.pack("<IHH3I3Q", len(data), dos_date, dos_time, *[0xFFFFFFFF] * 3, 0, 0, file_time)
+        out += struct.pack("<I", len(data)) + data
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
 def write_tiny_pic(path, width, height, depth, pixel, text):
     """A picture in the test Susie plug-in's format (tests/plugins/TinyPic.h):
     pixel(x, y) gives (r, g, b) from the top left at depth 24, a grey level at
@@ -118,10 +134,13 @@ def type_text(text):
     _xdotool("type", "--delay", 20, text)
 
 
-def copy_program(dist, target):
-    """A fresh copy of the viewer and its plug-in folder."""
+def copy_program(dist, target, archivers=()):
+    """A fresh copy of the viewer and its plug-in folder, with the given
+    archiver DLLs beside it."""
     if os.path.exists(target):
         shutil.rmtree(target)
     os.makedirs(target)
     shutil.copy(os.path.join(dist, "ZORVE.exe"), target)
     shutil.copytree(os.path.join(dist, "plugin"), os.path.join(target, "plugin"))
+    for dll in archivers:
+        shutil.copy(dll, target)

@@ -3,8 +3,9 @@ files opened from the command line; the rows and cells of each tab read from
 the window; a BMP picture and one read through a registered Susie plug-in
 checked on the screen; the replay list exported to CSV
 and HTML through the menu and compared byte for byte; a rename and a comment
-edit; a second start handing over its path; the settings sheet reordering the
-tabs; the settings written back."""
+edit; a second start handing over its path; an archive of replays and a
+picture listed through a test archiver DLL, its picture shown from the
+archive; the settings sheet reordering the tabs; the settings written back."""
 
 import os
 import re
@@ -13,13 +14,14 @@ import sys
 import time
 
 from viewer_e2e import (TITLE, click_rect, copy_program, keys, probe, probe_list, probe_rect, probe_tabs, probe_text,
-                        type_text, wine_path, write_bmp, write_replay, write_tiny_pic)
+                        type_text, wine_path, write_bmp, write_replay, write_test_archive, write_tiny_pic)
 from wine_e2e import E2EError, WineProgram, grab_screen, wait_until, write_png
 
 WORK = os.environ["QDV_E2E_WORK"]
 APP = os.path.join(WORK, "app")
 DATA = os.path.join(WORK, "data")
 OUT = os.path.join(WORK, "out")
+PACK = os.path.join(WORK, "pack", "pack.zip")
 
 REPLAY_TITLES = ["ファイル名", "プレイヤー名", "プレイ年月日", "エリア", "スコア", "スペシャルスコア", "更新日時"]
 BITMAP_TITLES = ["ファイル名", "幅", "高さ", "ビット数", "ファイルサイズ", "更新日時", "ディレクトリ"]
@@ -36,6 +38,15 @@ REPLAYS = [
     (os.path.join("old", "QDV_Replay0003.rpy"), 'Q"x<&>,y', (2010, 1, 2), 0, 999, (1, 1, 1)),
 ]
 QUADRANTS = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)]
+# The archive's members: replays as above, and a picture; all written at
+# PACK_TIME (seconds since 1970).
+PACK_REPLAYS = [
+    ("replays/QDV_Replay0101.rpy", "ZIP", (2008, 8, 8), 808, 8, (4, 2, 1)),
+    ("replays/QDV_Replay0102.rpy", "アーカイブ", (2009, 9, 9), 909, 0, (5, 1, 3)),
+]
+PACK_PICTURE = ("pics/m.bmp", 40, 30)
+PACK_TIME = 1141907696
+PACK_SIZES = {}
 
 
 def quadrant(x, y, width=64, height=48):
@@ -120,14 +131,16 @@ def replay_rows():
     return rows
 
 
-def check_quadrants_shown(what):
-    """The four-colour picture shows in the image pane, from its top left
-    corner."""
+def check_quadrants_shown(what, width=64, height=48):
+    """The four-colour picture of that size shows in the image pane, from its
+    top left corner."""
     left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
     time.sleep(0.5)
     screen = grab_screen()
-    for x, y in ((5, 5), (40, 5), (5, 40), (40, 40), (31, 23), (32, 24)):
-        expect(screen.pixel(left + x, top + y), quadrant(x, y), "screen pixel %d,%d of %s" % (x, y, what))
+    for x, y in ((5, 5), (width - 5, 5), (5, height - 5), (width - 5, height - 5), (width // 2 - 1, height // 2 - 1),
+                 (width // 2, height // 2)):
+        expect(screen.pixel(left + x, top + y), quadrant(x, y, width, height),
+               "screen pixel %d,%d of %s" % (x, y, what))
 
 
 def expect_tab(name, titles, rows):
@@ -256,6 +269,56 @@ def check_second_start():
     wait_until(lambda: "extra.rpy" in [row[0] for row in probe_list()[1]], what="the handed-over replay")
 
 
+def make_archive():
+    staging = os.path.join(WORK, "staging")
+    members = []
+    for name, player, date, score, special, stage in PACK_REPLAYS:
+        path = os.path.join(staging, name.replace("/", os.sep))
+        write_replay(path, player, date, score, special, stage, 60)
+        with open(path, "rb") as f:
+            members.append((name, f.read(), PACK_TIME))
+    name, width, height = PACK_PICTURE
+    path = os.path.join(staging, "picture.bmp")
+    write_bmp(path, width, height, lambda x, y: quadrant(x, y, width, height))
+    with open(path, "rb") as f:
+        members.append((name, f.read(), PACK_TIME))
+    write_test_archive(PACK, members)
+    PACK_SIZES.update((name, len(data)) for name, data, _ in members)
+
+
+def member_rows():
+    return sorted(row for row in probe_list()[1] if row[0].startswith("pack.zip/"))
+
+
+def check_archive():
+    """An archive handed over by a second start: its picture in the bitmap tab
+    and in the image pane, read from the archive; its replays, which the
+    replay plug-in takes by name only, in the default tab."""
+    select_tab("Quillendorbavant")
+    second = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(PACK)], APP, os.path.join(APP, "archive.log"))
+    expect(second.wait_exit(), 0, "the second start's exit code")
+    # The first member that made a row is a replay.
+    wait_until(lambda: any(s and t == "デフォルト" for s, _, t in probe_tabs()), what="the default tab to be shown")
+    written = time.strftime("%Y/%m/%d %H:%M:%S", time.localtime(PACK_TIME))
+    listed = "2010/03/04 05:06:08"  # the DOS time of the listing record
+    folder = wine_path(os.path.dirname(PACK))
+    expected = [["pack.zip/" + name, "{:,}".format(PACK_SIZES[name]), listed, listed, written, "rpy",
+                 wine_path(PACK) + "/" + name, folder] for name, *_ in PACK_REPLAYS]
+    wait_until(lambda: len(member_rows()) == len(expected), what="the archive's replays")
+    expect(member_rows(), expected, "the archive's rows in the default tab")
+    select_tab("Quillendorbavant")
+    expect(member_rows(), [], "the archive's rows in the replay tab")
+
+    select_tab("ビットマップ")
+    name, width, height = PACK_PICTURE
+    expect(member_rows(), [["pack.zip/" + name, str(width), str(height), "24", "{:,}".format(PACK_SIZES[name]),
+                            written, folder]], "the archive's picture row")
+    select_row("pack.zip/" + name)
+    check_quadrants_shown("the archive's picture", width, height)
+    expect(probe_text("child", 1004), "m.bmp", "the path box of a member")
+    select_tab("Quillendorbavant")
+
+
 def check_settings_sheet():
     """The general page's multi-line tabs on, then the last plug-in moved to
     the top on the plug-in page; OK shows the new order at once."""
@@ -301,10 +364,11 @@ def check_settings_written(viewer):
 
 def main():
     shutil.rmtree(WORK, ignore_errors=True)
-    copy_program(os.environ["QDV_DIST"], APP)
+    copy_program(os.environ["QDV_DIST"], APP, [os.path.join(os.environ["QDV_ARCHIVERS"], "UnZip32.dll")])
     for folder in (DATA, OUT):
         os.makedirs(folder)
     make_data()
+    make_archive()
     write_ini()
     register_susie_plugin()
     viewer = WineProgram(os.path.join(APP, "ZORVE.exe"), [wine_path(DATA)], APP, os.path.join(APP, "viewer.log"))
@@ -312,7 +376,7 @@ def main():
         wait_until(lambda: (probe("title") or "").strip() == TITLE, 60, what="the viewer's window")
         expect([t for _, _, t in probe_tabs()], ["Quillendorbavant", "ビットマップ", "画像ファイル", "デフォルト"], "tabs")
         for step in (check_replay_tab, check_bitmap_tab, check_picture_tab, check_default_tab, check_exports, check_rename_and_edit,
-                     check_second_start, check_settings_sheet):
+                     check_second_start, check_archive, check_settings_sheet):
             print("--", step.__name__, flush=True)
             step()
         print("-- check_settings_written", flush=True)

@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's use of archives through the common archiver DLLs: every
 // member of an archive is extracted into memory and offered to the tabs like
-// a file. These four operations are all the rest of the viewer calls.
+// a file. Each operation loads the archivers it needs and releases them
+// before it returns.
 #include <functional>
 #include <string>
 
@@ -15,11 +16,13 @@ using ArchiveMemberSink = std::function<void(const RowSource& member)>;
 // Opens path as an archive through the first archiver of its extension that
 // lists members, and hands each member that extracts to offer. False when no
 // archiver takes the file, which is then a plain file.
-bool ListArchiveMembers(const char* path, const ArchiveMemberSink& offer);
-// The bytes of one member of an archive, for the info panes.
-bool ExtractRowMember(const char* archivePath, const char* memberName, RefBuffer& bytes);
-// The open dialog's patterns of archive files ("*.lzh;*.zip;..."); false when
-// no archiver is installed.
+bool OpenArchiveFile(const char* path, const ArchiveMemberSink& offer);
+// The member of a row extracted again: its bytes and, when source is given,
+// its RowSource (times from the archive, data pointing into bytes).
+bool ExtractRowMember(const char* archivePath, const char* memberName, RefBuffer& bytes,
+                      RowSource* source = nullptr);
+// The open dialog's patterns of archive files ("*.lzh;*.lha;*.zip;..."), of
+// the archivers that load; false when none does.
 bool ArchiveFilePatterns(std::string& patterns);
 // The version dialog's part on the archivers: an empty line, its heading and
 // one line per archiver slot, each ended by CR LF.

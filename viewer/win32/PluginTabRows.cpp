@@ -218,9 +218,18 @@ void PluginTab::RebuildRows() {
   for (int i = 0; i < rowKeys.Count(); ++i) keys.push_back(*rowKeys.At(i));
   rowKeys.Clear();
   list.DeleteItem(-1);
-  // A member's key names no file; its row goes.
+  // A member is extracted from its archive again.
   for (const RowKey& key : keys) {
-    if (!key.retired && !key.member) AddFile(key.path.c_str(), "", false, -1);
+    if (key.retired) continue;
+    if (!key.member) {
+      AddFile(key.path.c_str(), "", false, -1);
+      continue;
+    }
+    RefBuffer bytes;
+    RowSource source;
+    if (ExtractRowMember(key.archivePath.c_str(), key.path.c_str(), bytes, &source)) {
+      AddMemberData(source, "", false, -1);
+    }
   }
   EndRowBatch();
   list.AutoSizeColumn(-1, kAutoWidth);
@@ -243,9 +252,12 @@ void PluginTab::Populate() {
     }
     std::vector<std::string> files;
     ScanPath(recentDirs[i], files, "*.*", false, depth);
+    // An archive is listed by its members, as when it is opened.
     for (const std::string& file : files) {
-      if (AddFile(file.c_str(), "", true, -1)) continue;
-      ListArchiveMembers(file.c_str(), [this](const RowSource& member) { AddMemberData(member, "", true, -1); });
+      if (OpenArchiveFile(file.c_str(), [this](const RowSource& member) { AddMemberData(member, "", true, -1); })) {
+        continue;
+      }
+      AddFile(file.c_str(), "", true, -1);
     }
   }
   EndRowBatch();

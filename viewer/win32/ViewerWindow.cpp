@@ -120,7 +120,7 @@ bool ViewerWindow::OpenPath(const char* path, const char* folder) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   RowBatch batch;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    bool archive = ListArchiveMembers(path, [folder](const RowSource& member) { AddMemberToTabs(member, folder); });
+    bool archive = OpenArchiveFile(path, [folder](const RowSource& member) { AddMemberToTabs(member, folder); });
     if (!archive) AddFileToTabs(path, folder);
     return true;
   }

@@ -1,12 +1,11 @@
 // Control helpers, the tab control, the overwrite question and the fonts.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
+#include "tests/support/DialogScript.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/TempFolder.h"
 #include "viewer/ViewerSettings.h"
@@ -17,35 +16,14 @@
 
 namespace {
 
-// Answers the first message box captioned caption with the button id and
-// keeps its text; gives up after a few seconds.
-class BoxAnswer {
- public:
-  BoxAnswer(const char* caption, int button)
-      : thread_([this, caption, button] {
-          for (int i = 0; i < 500 && !done_; ++i) {
-            HWND box = FindWindowA("#32770", caption);
-            if (box) {
-              char text[1024] = {};
-              GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-              text_ = text;
-              PostMessageA(box, WM_COMMAND, button, 0);
-              return;
-            }
-            Sleep(10);
-          }
-        }) {}
-  ~BoxAnswer() {
-    done_ = true;
-    thread_.join();
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::atomic<bool> done_{false};
-  std::string text_;
-  std::thread thread_;
-};
+// Answers the message box captioned caption with the button id, keeping its
+// text.
+DialogScript::Step BoxAnswer(const char* caption, int button, std::string& text) {
+  return {caption, [button, &text](HWND box) {
+            text = DialogScript::BoxText(box);
+            DialogScript::Press(box, button);
+          }};
+}
 
 TEST(Controls, ScrollSteps) {
   struct Case {
@@ -114,16 +92,20 @@ TEST(Controls, OverwriteIsAskedOnlyForFilesWithBytes) {
   EXPECT_TRUE(ConfirmOverwrite(nullptr, empty.c_str()));
   EXPECT_TRUE(ConfirmOverwrite(nullptr, (folder / "new.csv").c_str()));
   // Each box takes Wine about two seconds: one is enough.
-  BoxAnswer answer("上書き確認", IDNO);
+  std::string text;
+  DialogScript script({BoxAnswer("上書き確認", IDNO, text)});
   EXPECT_FALSE(ConfirmOverwrite(nullptr, full.c_str()));
-  EXPECT_NE(answer.Text().find(full), std::string::npos) << answer.Text();
-  EXPECT_NE(answer.Text().find("このファイルは既に存在しますが上書きしますか？"), std::string::npos);
+  EXPECT_TRUE(script.Done());
+  EXPECT_NE(text.find(full), std::string::npos) << text;
+  EXPECT_NE(text.find("このファイルは既に存在しますが上書きしますか？"), std::string::npos);
 }
 
 TEST(Controls, ErrorBoxAnswersFalse) {
-  BoxAnswer answer("エラー", IDOK);
+  std::string text;
+  DialogScript script({BoxAnswer("エラー", IDOK, text)});
   EXPECT_FALSE(ViewerErrorBox("ウィンドウの作成に失敗しました"));
-  EXPECT_EQ(answer.Text(), "ウィンドウの作成に失敗しました");
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(text, "ウィンドウの作成に失敗しました");
 }
 
 TEST(Fonts, AnInvalidFontTextFallsBackAndIsWrittenBackAsItWas) {

@@ -3,6 +3,7 @@
 // recent folders that fill a list when it is first made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "tests/support/FakePlugins.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestArchive.h"
+#include "tests/support/TestArchivers.h"
 #include "viewer/StartSettings.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/util/Cp932.h"
@@ -163,6 +166,46 @@ TEST_F(PluginTabRowsTest, TheFirstListIsFilledFromTheRecentFolders) {
   CopyText(none.recentDirs[0], (root / "recent").c_str());
   none.CreateList();
   EXPECT_EQ(none.list.ItemCount(), 0);
+}
+
+TEST_F(PluginTabRowsTest, ArchivesInRecentFoldersListTheirMembersWhichARebuildExtractsAgain) {
+  TestArchivers archivers(QDV_TEST_ARCHIVER_DIR);
+  ASSERT_TRUE(archivers.Install("UnZip32.dll"));
+  TestMember second;
+  second.name = "sub/b.txt";
+  second.bytes = "FAKE-22";
+  TestMember first = second;
+  first.name = "a.fake";
+  first.bytes = "FAKE1";
+  TestMember refused = second;
+  refused.name = "c.txt";
+  refused.bytes = "NOPE";
+  std::string archive = root.Write("recent\\x.zip", TestArchiveBytes({first, refused, second}));
+  root.Write("recent\\plain.fake", "p");
+  // Every file is taken by name: the archive is still listed by its members.
+  settings->WriteText("a.zpx", "RecentDir1", (root / "recent").c_str());
+  PluginTab& tab = Load("a.zpx", {{"COLUMNS", "4"}, {"FIELDS", "3,8,7,0"}, {"ACCEPT", "*"}});
+  // Rows in name order (a folder scan has no order of its own).
+  auto sortedRows = [&tab] {
+    std::vector<Texts> rows;
+    for (int row = 0; row < tab.list.ItemCount(); ++row) rows.push_back(Row(tab, row));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  tab.CreateList();
+  std::vector<Texts> rows = sortedRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][0], "plain.fake");
+  EXPECT_EQ(rows[1], (Texts{"x.zip/a.fake", "5", "2010/03/04 05:06:08", "c3 5"}));
+  EXPECT_EQ(rows[2], (Texts{"x.zip/sub/b.txt", "7", "2010/03/04 05:06:08", "c3 7"}));
+
+  tab.RebuildRows();
+  EXPECT_EQ(sortedRows(), rows);
+  // A member whose archive is gone goes with it.
+  DeleteFileA(archive.c_str());
+  tab.RebuildRows();
+  rows.resize(1);
+  EXPECT_EQ(sortedRows(), rows);
 }
 
 TEST_F(PluginTabRowsTest, APluginWithoutColumnsListsNothing) {

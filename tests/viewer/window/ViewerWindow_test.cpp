@@ -1,7 +1,8 @@
 // The real main window with two copies of the fake plug-in in the plug-in
 // folder beside this program: "RPY" takes *.rpy files, "ANY" every file, in
-// that tab order. Paths reach the window as a second start hands them over;
-// dialogs and boxes are answered by a DialogScript.
+// that tab order; the test archiver UnZip32.dll beside it. Paths reach the
+// window as a second start hands them over; dialogs and boxes are answered by
+// a DialogScript.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/FakePlugins.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestArchive.h"
+#include "tests/support/TestArchivers.h"
 #include "tests/viewer/window/ViewerUnderTest.h"
 #include "viewer/Handover.h"
 #include "viewer/StartSettings.h"
@@ -30,12 +33,17 @@ class ViewerWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     viewer = new ViewerUnderTest({{"rpy.zpx", "*.rpy"}, {"any.zpx", "*"}});
+    archivers = new TestArchivers(QDV_TEST_ARCHIVER_DIR);
+    ASSERT_TRUE(archivers->Install("UnZip32.dll"));
     files = &viewer->files;
     fakes = &viewer->fakes;
     ASSERT_TRUE(viewer->Start());
   }
 
-  static void TearDownTestSuite() { delete viewer; }
+  static void TearDownTestSuite() {
+    delete viewer;
+    delete archivers;
+  }
 
   void SetUp() override {
     for (int tab = 0; tab < 2; ++tab) {
@@ -67,11 +75,13 @@ class ViewerWindowTest : public ::testing::Test {
   static ViewerUnderTest* viewer;
   static TempFolder* files;
   static FakePlugins* fakes;
+  static TestArchivers* archivers;
 };
 
 ViewerUnderTest* ViewerWindowTest::viewer = nullptr;
 TempFolder* ViewerWindowTest::files = nullptr;
 FakePlugins* ViewerWindowTest::fakes = nullptr;
+TestArchivers* ViewerWindowTest::archivers = nullptr;
 
 TEST_F(ViewerWindowTest, StartsWithAPluginTabEach) {
   ASSERT_EQ(gViewer.tabs.Count(), 2);
@@ -141,6 +151,27 @@ TEST_F(ViewerWindowTest, TheSelectedRowFillsTheInfoPanesAndThePathBox) {
   EXPECT_EQ(Text(gViewer.infoPanes[0]), "");
   EXPECT_EQ(Text(gViewer.pathBox), "");
   EXPECT_FALSE(IsWindowEnabled(gViewer.renameButton));
+}
+
+TEST_F(ViewerWindowTest, AnArchiveListsItsMembersAndTheirPanesComeFromTheArchive) {
+  TestMember member;
+  member.name = "in/m.rpy";
+  member.bytes = "FAKE-member";
+  std::string archive = files->Write("archive\\pack.zip", TestArchiveBytes({member}));
+  Open(Quoted(files->Path() + "\\archive"));
+  ASSERT_EQ(Tab(0).list.ItemCount(), 1);
+  EXPECT_EQ(Tab(0).KeyOfRow(0)->Text(), archive + "/in/m.rpy");
+  EXPECT_EQ(std::string(Tab(0).recentDirs[0]), *files / "archive");
+  EXPECT_EQ(Tab(1).list.ItemCount(), 0);  // the archive is not a file of its own
+  EXPECT_EQ(CurrentTab(), 0);
+  SelectRow(0);
+  EXPECT_EQ(Text(gViewer.infoPanes[0]), "text1:11");
+  EXPECT_EQ(Text(gViewer.pathBox), "m.rpy");
+  EXPECT_FALSE(IsWindowEnabled(gViewer.renameButton));
+  EXPECT_FALSE(IsWindowEnabled(gViewer.editButton));
+  // Opened by itself, it is found where it is listed.
+  Open(Quoted(archive));
+  EXPECT_EQ(Tab(0).list.ItemCount(), 1);
 }
 
 TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
@@ -261,7 +292,7 @@ TEST_F(ViewerWindowTest, MissingPartsSaySoInABox) {
   }
 }
 
-TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgram) {
+TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgramAndItsArchivers) {
   std::string info;
   DialogScript script({{"バージョン情報", [&info](HWND dialog) {
                           info = DialogScript::ItemText(dialog, IDC_INFO_PANE);
@@ -270,6 +301,14 @@ TEST_F(ViewerWindowTest, TheVersionDialogNamesTheProgram) {
   Command(IDM_VERSION);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(info.rfind(std::string(kViewerLongTitle) + " Ver1.13\r\n", 0), 0u) << info;
+  const std::string lines =
+      "\r\nインストールされている統合アーカイバDLLのバージョン\r\n"
+      "UnLha32.dll  -------\r\n"
+      "UnZip32.dll  Ver5.54b\r\n"
+      "Tar32.dll    -------\r\n"
+      "UnGCA32.dll  -------\r\n";
+  ASSERT_GE(info.size(), lines.size());
+  EXPECT_EQ(info.substr(info.size() - lines.size()), lines);
 }
 
 }  // namespace
