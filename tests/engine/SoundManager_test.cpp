@@ -20,8 +20,8 @@ class SoundManagerTest : public testing::Test {
 protected:
   SoundManagerTest() {
     HeadlessMessages::Reset();
-    folder_.Write("Sound\\Jump.wav", MakeWave(WaveSpec{}));
-    folder_.Write("Sound\\Coin.wav", MakeWave(WaveSpec{}));
+    folder_.Write("Sound\\Jump.wav", MakeWave(WaveShape{}));
+    folder_.Write("Sound\\Coin.wav", MakeWave(WaveShape{}));
   }
   ~SoundManagerTest() override { HeadlessMessages::Reset(); }
 
@@ -74,7 +74,7 @@ TEST_F(SoundManagerTest, StopByPathOrAll) {
 }
 
 TEST_F(SoundManagerTest, EffectsComeFromSoundDatBeforeLooseFiles) {
-  WaveSpec packed;
+  WaveShape packed;
   packed.dataLength = packed.dataBytes = 1600;
   folder_.Write("Sound.dat", BuildDatArchive({{"sound\\jump.wav", MakeWave(packed), false}}));
   SoundManager sounds(device_, true);
@@ -84,7 +84,7 @@ TEST_F(SoundManagerTest, EffectsComeFromSoundDatBeforeLooseFiles) {
 
 TEST_F(SoundManagerTest, MissingAndMalformedFilesAreToldAndThrown) {
   folder_.Write("Sound\\Float.wav", MakeWave([] {
-                  WaveSpec s;
+                  WaveShape s;
                   s.tag = 3;
                   return s;
                 }()));

@@ -21,7 +21,7 @@ protected:
   StandInSoundTest() {
     for (const char* name : {"backdrop", "base", "glow", "card"})
       folder.Write(std::string("Img\\StandIn\\") + name + ".png", PngHeader(64, 64));
-    folder.Write(StandInScene::kEffectPath, MakeWave(WaveSpec{}));
+    folder.Write(StandInScene::kEffectPath, MakeWave(WaveShape{}));
     folder.Write(StandInScene::kTrackPath, EncodeOggTune(3 * kOggTuneRate, 5));
     StartEngine();
     const std::uint8_t keyTable[] = {0, 200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157};

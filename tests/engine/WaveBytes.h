@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-struct WaveSpec {
+struct WaveShape {
   std::uint16_t tag = 1;
   std::uint16_t channels = 2;
   std::uint32_t rate = 22050;
@@ -16,4 +16,4 @@ struct WaveSpec {
   std::size_t cut = 0;              // bytes cut off the end of the file
 };
 
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec);
+std::vector<std::uint8_t> MakeWave(const WaveShape& shape);

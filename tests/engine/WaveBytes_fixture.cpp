@@ -14,7 +14,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.en
 
 }  // namespace
 
-std::vector<std::uint8_t> MakeWave(const WaveSpec& s) {
+std::vector<std::uint8_t> MakeWave(const WaveShape& s) {
   std::vector<std::uint8_t> w;
   PutTag(w, "RIFF");
   Put32(w, 0);

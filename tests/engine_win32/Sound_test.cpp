@@ -94,7 +94,7 @@ protected:
     window_ = CreateWindowExA(0, "STATIC", "sound test", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window_, nullptr);
-    folder_.Write("Sound\\Beep.wav", MakeWave(WaveSpec{}));
+    folder_.Write("Sound\\Beep.wav", MakeWave(WaveShape{}));
     folder_.Write("Music\\Loop.ogg", EncodeOggTune(4 * kOggTuneRate, 11));
     folder_.Write("Music\\Other.ogg", EncodeOggTune(2 * kOggTuneRate, 12));
     // Every refill of Loop.ogg goes round its one-second loop.

@@ -44,7 +44,7 @@ void WriteAssets(TempFolder& folder, const std::string& table) {
     std::istringstream words(line);
     std::string kind, path, size;
     if (!(words >> kind >> path)) continue;
-    if (kind == "sound") folder.Write(path, MakeWave(WaveSpec{}));
+    if (kind == "sound") folder.Write(path, MakeWave(WaveShape{}));
     if ((kind != "image" && kind != "glyphs") || !(words >> size)) continue;
     const size_t x = size.find('x');  // size=WxH
     const auto width = static_cast<std::uint32_t>(std::stoi(size.substr(5, x - 5)));

@@ -4,7 +4,9 @@
 // window as a second start hands them over; dialogs and boxes are answered by
 // a DialogScript.
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,18 @@ class ViewerWindowTest : public ::testing::Test {
     ViewerWindow::CurrentTab()->list.Select(row);
   }
   static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+  // Paths dropped on the window as the shell hands them over.
+  static void Drop(const std::vector<std::string>& paths) {
+    std::string names;
+    for (const std::string& path : paths) names += path + '\0';
+    names += '\0';
+    HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(), names.size());
+    GlobalUnlock(drop);
+    SendMessageA(gViewer.window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  }
 
   static ViewerUnderTest* viewer;
   static TempFolder* files;
@@ -111,6 +125,18 @@ TEST_F(ViewerWindowTest, HandedOverPathsGoToTheFirstTabThatTakesThem) {
   // Nothing taken: the first tab.
   Open(Quoted(*files / "missing.rpy"));
   EXPECT_EQ(CurrentTab(), 0);
+}
+
+TEST_F(ViewerWindowTest, DroppedFilesGoToTheTabsThatTakeThem) {
+  std::string replay = files->Write("drop\\a.rpy", "1");
+  std::string text = files->Write("drop\\b.txt", "22");
+  // A name too long for the name buffer is passed over.
+  std::string overlong = *files / std::string(kMaxPath, 'x');
+  Drop({overlong, text, replay});
+  EXPECT_EQ(Tab(0).list.ItemCount(), 1);
+  EXPECT_EQ(Tab(1).list.ItemCount(), 1);
+  EXPECT_EQ(CurrentTab(), 1);  // the tab of the first file that made a row
+  EXPECT_EQ(Text(gViewer.window), kViewerLongTitle);
 }
 
 TEST_F(ViewerWindowTest, AFolderListsEveryFileUnderIt) {
