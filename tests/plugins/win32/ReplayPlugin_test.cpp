@@ -1,12 +1,11 @@
 // Quillendorbavant.zpx loaded as the viewer loads it, its comment editor
-// driven from a second thread as a user would.
+// driven as a user would.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "tests/frontend/ReplayFixture.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZpxLibrary.h"
 
@@ -49,8 +48,6 @@ std::string EditText(HWND edit) {
   return text;
 }
 
-void Press(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-
 class ReplayPluginTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(plugin.module, nullptr) << QDV_REPLAY_ZPX; }
@@ -83,23 +80,11 @@ class ReplayPluginTest : public ::testing::Test {
     return comment;
   }
 
-  // Runs EditDialog on path while a second thread waits for the editor and
-  // acts in it.
+  // Runs EditDialog on path and acts in the editor once it shows.
   int Edit(const std::string& path, const EditorAction& action) {
-    std::thread user([&] {
-      for (int tries = 0; tries < 500; ++tries) {
-        // Shown only once WM_INITDIALOG has filled it.
-        HWND dialog = FindWindowA("#32770", "コメント編集");
-        if (dialog && IsWindowVisible(dialog)) {
-          action(dialog, GetDlgItem(dialog, 1001));
-          return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-      ADD_FAILURE() << "the comment editor did not open";
-    });
+    DialogScript user({{"コメント編集", [&](HWND dialog) { action(dialog, GetDlgItem(dialog, 1001)); }}});
     int result = plugin.editDialog(nullptr, path.c_str());
-    user.join();
+    EXPECT_TRUE(user.Done()) << "the comment editor did not open";
     return result;
   }
 
@@ -159,7 +144,7 @@ TEST_F(ReplayPluginTest, OkWithANewTextAppendsTheTrailer) {
                    EXPECT_STREQ(caption, "コメント編集");
                    shown = EditText(edit);
                    ReplaceText(edit, "abc");
-                   Press(dialog, IDOK);
+                   DialogScript::Press(dialog, IDOK);
                  }),
             kOk);
   EXPECT_EQ(shown, "");
@@ -179,7 +164,7 @@ TEST_F(ReplayPluginTest, LongCommentsAreShownAndSavedWhole) {
                    shown = EditText(edit);
                    SendMessageA(edit, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);  // the caret to the end
                    SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("!"));
-                   Press(dialog, IDOK);
+                   DialogScript::Press(dialog, IDOK);
                  }),
             kOk);
   EXPECT_EQ(shown, comment);
@@ -194,11 +179,11 @@ TEST_F(ReplayPluginTest, NothingIsWrittenUnlessTheTextChanged) {
     int result;
   };
   const Case cases[] = {
-      {"cancel", [](HWND dialog, HWND edit) { ReplaceText(edit, "other"); Press(dialog, IDCANCEL); }, kCancelled},
+      {"cancel", [](HWND dialog, HWND edit) { ReplaceText(edit, "other"); DialogScript::Press(dialog, IDCANCEL); }, kCancelled},
       {"close box", [](HWND dialog, HWND edit) { ReplaceText(edit, "other"); PostMessageA(dialog, WM_CLOSE, 0, 0); },
        kCancelled},
-      {"OK untouched", [](HWND dialog, HWND) { Press(dialog, IDOK); }, kOk},
-      {"OK, same text typed again", [](HWND dialog, HWND edit) { ReplaceText(edit, "0123456789"); Press(dialog, IDOK); },
+      {"OK untouched", [](HWND dialog, HWND) { DialogScript::Press(dialog, IDOK); }, kOk},
+      {"OK, same text typed again", [](HWND dialog, HWND edit) { ReplaceText(edit, "0123456789"); DialogScript::Press(dialog, IDOK); },
        kOk},
   };
   for (const Case& c : cases) {
@@ -212,7 +197,7 @@ TEST_F(ReplayPluginTest, NothingIsWrittenUnlessTheTextChanged) {
 
   // An empty comment over the ten-byte one: ten bytes shorter, four zero bytes at the end.
   const std::string path = folder.Write("r.rpy", original);
-  EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, ""); Press(dialog, IDOK); }), kOk);
+  EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, ""); DialogScript::Press(dialog, IDOK); }), kOk);
   EXPECT_EQ(ReadWhole(path), kFixture + std::string(4, '\0'));
 }
 
@@ -223,11 +208,11 @@ TEST_F(ReplayPluginTest, FilesThatAreNoReplayAreNeverWritten) {
   huge.replace(4, 8, 8, '\xFF');
   for (const std::string& bytes : {flipped, huge, std::string("QDV_")}) {
     const std::string path = folder.Write("bad.rpy", bytes);
-    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); Press(dialog, IDOK); }), kReadError);
+    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }), kReadError);
     EXPECT_EQ(ReadWhole(path), bytes);
   }
   // A file that cannot be opened at all: nothing to write to.
-  EXPECT_EQ(Edit(folder / "missing.rpy", [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); Press(dialog, IDOK); }),
+  EXPECT_EQ(Edit(folder / "missing.rpy", [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }),
             kReadError);
   EXPECT_EQ(GetFileAttributesA((folder / "missing.rpy").c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -239,7 +224,7 @@ TEST_F(ReplayPluginTest, ReadOnlyOrBusyReplaysAreLeftAlone) {
   HANDLE other = CreateFileA(busy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   for (const std::string& path : {readOnly, busy}) {
-    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); Press(dialog, IDOK); }), kReadError);
+    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }), kReadError);
     EXPECT_EQ(ReadWhole(path), kFixture);
   }
   CloseHandle(other);
