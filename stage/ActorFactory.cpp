@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "actors/ActorStandIns.h"
-#include "bosses/BossStandIns.h"
+#include "actors/WalkingKedamas.h"
+#include "bosses/TarpoBoss.h"
 #include "stage/PipeWarp.h"
 
 namespace {

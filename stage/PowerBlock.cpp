@@ -1,7 +1,7 @@
 #include "stage/PowerBlock.h"
 
 #include "actors/PowerItems.h"
-#include "actors/WhiteKedama.h"
+#include "actors/CarriableKedamas.h"
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "actors/ActorStandIns.h"
-#include "bosses/BossStandIns.h"
+#include "actors/WalkingKedamas.h"
+#include "bosses/TarpoBoss.h"
 #include "stage/ActorFactory.h"
 #include "stage/PipeWarp.h"
 #include "stage/StageList.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "actors/PowerItems.h"
-#include "actors/WhiteKedama.h"
+#include "actors/CarriableKedamas.h"
 #include "stage/BlockDebris.h"
 #include "stage/BoltBlock.h"
 #include "stage/BombBlocks.h"

@@ -4,7 +4,7 @@
 // Stand-ins until their classes take their places with the same names and
 // constructor arguments (each class then leaves this file): they keep their
 // arguments, stay waiting and do nothing.
-#include "actors/WhiteKedama.h"
+#include "actors/CarriableKedamas.h"
 #include "stage/Actor.h"
 
 class MoonKedama : public AreaActor {
