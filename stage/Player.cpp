@@ -86,8 +86,8 @@ void Player::Freeze() {
 }
 
 void Player::Unfreeze() {
-  input.Release();
-  if (savedInput) input = savedInput;
+  if (!savedInput) return;  // not frozen: the controls stay as they are
+  input = savedInput;
   savedInput.Release();
 }
 

@@ -77,7 +77,8 @@ class Player {
   void SetOrbForm() { form = kFormOrb; }
   void SetBroomForm() { form = kFormBroom; }
   // Takes the controls away (vx stops, no button reads as held) until
-  // Unfreeze; freezing twice keeps the first controller.
+  // Unfreeze; freezing twice keeps the first controller, and Unfreeze on a
+  // player not frozen changes nothing.
   void Freeze();
   void Unfreeze();
   // Lets go of the carried actor, clearing its carried mark.

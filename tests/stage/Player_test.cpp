@@ -412,6 +412,8 @@ TEST(PlayerFreeFlight, SpeedsBoundsSwappedButtonsAndInvincibility) {
 TEST(PlayerControls, FreezingTwiceAndUnfreezingOnceGivesTheControllerBack) {
   PlayerRig rig(Field(10));
   rig.StandAt(3.0f, 1.0f);
+  rig.player.Unfreeze();  // not frozen: nothing changes
+  EXPECT_EQ(rig.player.input.Get(), rig.pad.Get());
   rig.player.vx = 0.1f;
   rig.player.vy = -0.2f;
   rig.player.Freeze();
@@ -420,6 +422,8 @@ TEST(PlayerControls, FreezingTwiceAndUnfreezingOnceGivesTheControllerBack) {
   rig.player.Freeze();
   rig.Frame(Buttons({kButtonRight}));
   EXPECT_EQ(rig.player.vx, 0.0f);  // no button reaches the frozen player
+  rig.player.Unfreeze();
+  EXPECT_EQ(rig.player.input.Get(), rig.pad.Get());
   rig.player.Unfreeze();
   EXPECT_EQ(rig.player.input.Get(), rig.pad.Get());
   rig.Frame(Buttons({kButtonRight}));
