@@ -1,8 +1,8 @@
 #pragma once
 // The base of the hostile projectiles in an area map's bullet list: each
 // play frame the stage calls Update, then the hit test HitPlayer, and drops
-// the bullet once its dead flag is set. Stand-in until the bullets take this
-// file over with the same names: the hit test does nothing.
+// the bullet once its dead flag is set.
+// Stand-in: the hit test does nothing.
 #include <cstdint>
 
 class Bullet {

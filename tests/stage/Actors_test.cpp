@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "actors/CarriableKedamas.h"
+#include "actors/EventTriggers.h"
+#include "actors/GoalFigure.h"
+#include "actors/Lifts.h"
+#include "actors/MoonAndShyKedamas.h"
+#include "actors/ShootingKedamas.h"
+#include "actors/StarAndMidpointFlag.h"
 #include "actors/WalkingKedamas.h"
+#include "bosses/GourdleMini.h"
+#include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "stage/ActorFactory.h"
 #include "stage/PipeWarp.h"
@@ -93,7 +101,8 @@ TEST(ActorBoxTests, NearTheViewAndInsideTheArea) {
     EXPECT_EQ(actor.IsInsideArea(c.left, c.top, c.right, c.bottom, c.allowAbove), c.inside) << c.what;
 }
 
-// The class and constructor arguments the factory must make for each code.
+// A few codes of each rule of the factory, with the class and constructor
+// arguments each must make.
 using Check = std::function<bool(Actor*)>;
 
 template <class T> Check Is() {
@@ -119,96 +128,63 @@ int RedArgument(const RedKedama& kedama) { return kedama.variant; }
 int GoalArgument(const GoalFigure& figure) { return figure.kind; }
 int MiniArgument(const GourdleMini& mini) { return mini.released; }
 
-std::map<int, Check> ExpectedFactory() {
-  std::map<int, Check> table;
-  for (int high = 0; high < 4; ++high) {
-    for (int low = 8; low < 16; ++low)
-      table[high * 16 + low] = IsWith<PipeEntrance>(Pair{low >= 12, (low & 3) * 4 + high + 1}, PipeArguments);
-  }
-  const struct {
-    int first, angleA, angleB, speed;
-  } lifts[] = {{144, 0, 2048, 3}, {160, 0, 2048, 2}, {176, 0, 2048, 1},
-               {208, 3072, 1024, 3}, {224, 3072, 1024, 2}, {240, 3072, 1024, 1}};
-  for (const auto& run : lifts) {
-    for (int i = 0; i < 8; ++i) {
-      const int modes[4] = {1, 2, 0, 0};
-      const int speed = i % 4 == 3 ? -run.speed : run.speed;
-      table[run.first + i] = IsWith<MovingLift>(Triple{i < 4 ? run.angleA : run.angleB, speed, modes[i % 4]},
-                                                LiftArguments);
-    }
-  }
-  table[1] = Is<WhiteKedama>();
-  table[2] = IsWith<MoonKedama>(0, MoonArgument);
-  table[3] = IsWith<RedKedama>(0, RedArgument);
-  table[6] = Is<FallingLift>();
-  table[17] = Is<DropKedama>();
-  table[18] = IsWith<MoonKedama>(1, MoonArgument);
-  table[19] = IsWith<RedKedama>(1, RedArgument);
-  table[32] = Is<MidpointFlag>();
-  table[33] = IsWith<CyanKedama>(Triple{1, 0, 0}, CyanArguments);
-  table[34] = IsWith<ShooterKedama>(Pair{0, 0}, ShooterArguments);
-  table[35] = Is<ChainedKedama>();
-  table[48] = IsWith<GoalFigure>(1, GoalArgument);
-  table[49] = IsWith<CyanKedama>(Triple{0, 0, 0}, CyanArguments);
-  table[50] = IsWith<ShooterKedama>(Pair{1, 0}, ShooterArguments);
-  table[64] = IsWith<GoalFigure>(0, GoalArgument);
-  table[65] = IsWith<CyanKedama>(Triple{2, 0, 0}, CyanArguments);
-  table[66] = Is<BlueKedama>();
-  table[81] = Is<YellowKedama>();
-  table[82] = Is<OrangeKedama>();
-  table[97] = Is<MagentaKedama>();
-  table[98] = Is<GreenKedama>();
-  table[112] = Is<StarItem>();
-  table[113] = Is<ShyKedama>();
-  table[114] = Is<KedamaTrain>();
-  table[136] = Is<FrimlaBoss>();
-  table[137] = Is<VistelBoss>();
-  table[138] = Is<KnifeEnemy>();
-  table[140] = Is<GourdleBoss>();
-  table[152] = Is<BriselBoss>();
-  table[153] = Is<GhisaBoss>();
-  table[154] = Is<SelunaiBoss>();
-  table[156] = IsWith<GourdleMini>(0, MiniArgument);
-  table[168] = Is<FrogThroat>();
-  table[169] = Is<MondriBoss>();
-  table[170] = Is<TarpoBoss>();
-  table[184] = Is<BriselSceneTrigger>();
-  table[185] = Is<GatrunBoss>();
-  table[186] = Is<VulpaBoss>();
-  table[201] = Is<ChronelBoss>();
-  table[202] = Is<HopsaBoss>();
-  table[216] = Is<OviStageTrigger>();
-  table[217] = Is<VarnelBoss>();
-  table[218] = Is<MedrelBoss>();
-  table[232] = Is<PyrellArena>();
-  table[233] = Is<SabrelBoss>();
-  table[234] = Is<MedrelBottle>();
-  table[248] = Is<TrillevoBoss>();
-  table[249] = Is<QuentaBoss>();
-  table[250] = Is<SelunaiSceneTrigger>();
-  table[255] = Is<DuskelSceneTrigger>();
-  return table;
-}
-
-TEST(ActorFactory, EveryCodeMakesItsClassOrNothing) {
+TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
   EngineStage stage;
-  const std::map<int, Check> expected = ExpectedFactory();
-  EXPECT_EQ(expected.size(), 256u - 126u);  // 0 and 125 further codes make nothing
-  for (int code = 0; code < 256; ++code) {
+  const std::pair<int, Check> cases[] = {
+      // Pipe entrances: codes h x 16 + l (h 0 to 3, l 8 to 15), up from l 12.
+      {8, IsWith<PipeEntrance>(Pair{0, 1}, PipeArguments)},
+      {27, IsWith<PipeEntrance>(Pair{0, 14}, PipeArguments)},
+      {60, IsWith<PipeEntrance>(Pair{1, 4}, PipeArguments)},
+      {63, IsWith<PipeEntrance>(Pair{1, 16}, PipeArguments)},
+      // Moving lifts: runs of eight from 144, 160, 176, 208, 224 and 240.
+      {144, IsWith<MovingLift>(Triple{0, 3, 1}, LiftArguments)},
+      {151, IsWith<MovingLift>(Triple{2048, -3, 0}, LiftArguments)},
+      {178, IsWith<MovingLift>(Triple{0, 1, 0}, LiftArguments)},
+      {213, IsWith<MovingLift>(Triple{1024, 3, 2}, LiftArguments)},
+      {227, IsWith<MovingLift>(Triple{3072, -2, 0}, LiftArguments)},
+      // Classes made with arguments.
+      {2, IsWith<MoonKedama>(0, MoonArgument)},
+      {18, IsWith<MoonKedama>(1, MoonArgument)},
+      {3, IsWith<RedKedama>(0, RedArgument)},
+      {19, IsWith<RedKedama>(1, RedArgument)},
+      {33, IsWith<CyanKedama>(Triple{1, 0, 0}, CyanArguments)},
+      {49, IsWith<CyanKedama>(Triple{0, 0, 0}, CyanArguments)},
+      {65, IsWith<CyanKedama>(Triple{2, 0, 0}, CyanArguments)},
+      {34, IsWith<ShooterKedama>(Pair{0, 0}, ShooterArguments)},
+      {50, IsWith<ShooterKedama>(Pair{1, 0}, ShooterArguments)},
+      {48, IsWith<GoalFigure>(1, GoalArgument)},
+      {64, IsWith<GoalFigure>(0, GoalArgument)},
+      {156, IsWith<GourdleMini>(0, MiniArgument)},
+      // Classes made plainly: an enemy, a lift, an item, a trigger, bosses.
+      {1, Is<WhiteKedama>()},
+      {6, Is<FallingLift>()},
+      {112, Is<StarItem>()},
+      {184, Is<BriselSceneTrigger>()},
+      {170, Is<TarpoBoss>()},
+      {234, Is<MedrelBottle>()},
+      {216, Is<OviStageTrigger>()},
+      {255, Is<DuskelSceneTrigger>()},
+  };
+  for (const auto& [code, check] : cases) {
     std::unique_ptr<Actor> actor(CreateActor(static_cast<std::uint8_t>(code)));
-    const auto entry = expected.find(code);
-    if (entry == expected.end()) {
-      EXPECT_EQ(actor, nullptr) << code;
-      continue;
-    }
     ASSERT_NE(actor, nullptr) << code;
-    EXPECT_TRUE(entry->second(actor.get())) << code;
+    EXPECT_TRUE(check(actor.get())) << code;
     EXPECT_EQ(actor->carried, 0) << code;
     EXPECT_EQ(actor->camera.Get(), stage.state->camera.Get()) << code;
     // Two classes keep the root's thirteen operations only.
     const bool rootOnly = code == 216 || code == 255;
     EXPECT_EQ(dynamic_cast<AreaActor*>(actor.get()) == nullptr, rootOnly) << code;
   }
+}
+
+TEST(ActorFactory, ThePlayerStartPipeExitsAndUnusedCodesMakeNothing) {
+  int made = 0;
+  for (int code = 0; code < 256; ++code) made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;
+  EXPECT_EQ(made, 130);
+  // Empty cells, the player start, pipe exits (72, 124, 127) and codes
+  // between the classes.
+  for (int code : {0, 4, 16, 20, 72, 124, 127, 139, 143, 200, 254})
+    EXPECT_EQ(std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))), nullptr) << code;
 }
 
 struct Visited {

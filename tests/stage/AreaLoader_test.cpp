@@ -34,6 +34,7 @@ TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   WriteMap(stage, folder, "a.dat", std::string(kLegend) + "map a\nscene 97\nmusic 16\ngrid\n.x*\nS.B\nend\n");
   WriteMap(stage, folder, "b.dat", std::string(kLegend) + "map b\nscene 200\nmusic 99\ngrid\nXY\n.S\nend\n");
   stage.folder.Write(folder + "\\c.dat", std::string("QDVM\x05\x00\x05\x00\x00\x00short", 15));
+  WriteMap(stage, folder, "d.dat", std::string(kLegend) + "map d\nscene 0\ngrid\n.\nend\n");
   stage.folder.Write(folder + "\\time.tim", "300;\r\n");
   stage.folder.Write("Music\\qdvForest.ogg", EncodeOggTune(kOggTuneRate / 4, 1));
   GameState& state = *stage.state;
@@ -43,12 +44,13 @@ TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   state.score = 500;
 
   ASSERT_EQ(state.LoadArea(99), AreaLoadResult::kLoaded);
-  // Four listed paths, two of them maps: records 2 and 3 stay empty.
-  ASSERT_EQ(state.areas.Size(), 4u);
+  // Five listed paths, three of them maps: records 3 and 4 stay empty.
+  ASSERT_EQ(state.areas.Size(), 5u);
   EXPECT_EQ(state.areas[0].width, 3);
   EXPECT_EQ(state.areas[1].width, 2);
-  EXPECT_EQ(state.areas[2].width, 0);
+  EXPECT_EQ(state.areas[2].width, 1);
   EXPECT_EQ(state.areas[3].width, 0);
+  EXPECT_EQ(state.areas[4].width, 0);
 
   AreaMap& a = state.areas[0];
   EXPECT_NE(dynamic_cast<BreakBlock*>(a.BlockAt(2, 0)), nullptr);
@@ -56,15 +58,19 @@ TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   EXPECT_EQ(a.BlockAt(2, 0)->column, 2);
   EXPECT_EQ(a.BlockAt(2, 0)->row, 0);
   EXPECT_EQ(a.BlockAt(0, 0), nullptr);
-  EXPECT_EQ(a.background.createdKind, 7);
+  // Scene kind 97: the Eternal corridor, scrolling by itself.
+  ASSERT_NE(dynamic_cast<EternalBackground*>(a.background.background.Get()), nullptr);
   EXPECT_EQ(a.background.step, 10);
-  EXPECT_FALSE(a.background.camera);  // scrolls by itself
+  EXPECT_FALSE(a.background.background->camera);
   EXPECT_EQ(a.musicPath, "Music\\qdvForest.ogg");
   EXPECT_NE(gMusicManager->CachedTrack("Music\\qdvForest.ogg"), nullptr);  // preloaded
   AreaMap& b = state.areas[1];
-  EXPECT_EQ(b.background.createdKind, -1);
-  EXPECT_EQ(b.background.camera.Get(), state.camera.Get());
+  EXPECT_FALSE(b.background.background);  // scene kind 200 has none
   EXPECT_EQ(b.musicPath, "");
+  const BackgroundHolder& d = state.areas[2].background;
+  ASSERT_NE(dynamic_cast<ForestBackground*>(d.background.Get()), nullptr);
+  EXPECT_EQ(d.step, 0);
+  EXPECT_EQ(d.background->camera.Get(), state.camera.Get());
 
   // The last player start read wins.
   EXPECT_EQ(state.currentArea, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "actors/PowerItems.h"
 #include "actors/CarriableKedamas.h"
@@ -108,6 +109,14 @@ TEST(PowerBlocks, EachKindPopsItsPrizeOnce) {
   };
   const Case cases[] = {{16, 0, ""},     {32, 0, "broom"}, {48, 0, "orb"},  {64, 0, "meat"},
                         {80, 0, "kedama"}, {96, 0, ""},     {96, 3, "meat"}};
+  // Where each item's Init puts it: the broom inside the block at (3, 4),
+  // the others on top of it.
+  const auto placed = [](ItemBase* item) -> std::pair<float, float> {
+    if (auto* broom = dynamic_cast<BroomItem*>(item)) return {broom->x, broom->y};
+    if (auto* orb = dynamic_cast<OrbItem*>(item)) return {orb->x, orb->y};
+    auto* meat = dynamic_cast<MeatItem*>(item);
+    return {meat->x, meat->y};
+  };
   for (const Case& c : cases) {
     EngineStage stage;
     stage.state->player.form = c.form;
@@ -120,9 +129,7 @@ TEST(PowerBlocks, EachKindPopsItsPrizeOnce) {
     if (!map.items.empty()) {
       ItemBase* item = map.items.front().Get();
       prize = dynamic_cast<BroomItem*>(item) ? "broom" : dynamic_cast<OrbItem*>(item) ? "orb" : "meat";
-      auto* placed = static_cast<PlacedItem*>(item);
-      EXPECT_EQ(placed->initColumn, 3);
-      EXPECT_EQ(placed->initRow, 4);
+      EXPECT_EQ(placed(item), std::make_pair(3.0f, prize == "broom" ? 4.0f : 5.0f));
       EXPECT_EQ(item->player, &stage.state->player);
     }
     if (!map.actors.empty()) {
