@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one flavour of the tree:
+# Configures and builds one flavour of the tree:
 #   native  host g++ with ASan/UBSan: portable code, its tests, host tools
 #   fuzz    clang libFuzzer targets
 #   win64   x86_64 mingw-w64: programs, plug-ins, game data, tests (wine64)
@@ -19,7 +19,13 @@ case "$flavor" in
   win32)  args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" -DQDV_TESTS=OFF) ;;
   *) echo "unknown flavour $flavor" >&2; exit 2 ;;
 esac
-[ -f "$dir/build.ninja" ] || cmake "${args[@]}" >/dev/null
+# Configured every time, so that changed options reach an existing cache
+# (quick when nothing changed). The toolchain file only counts the first time.
+configure=()
+for arg in "${args[@]}"; do
+  [[ -f "$dir/CMakeCache.txt" && $arg == -DCMAKE_TOOLCHAIN_FILE=* ]] || configure+=("$arg")
+done
+cmake "${configure[@]}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

@@ -81,7 +81,12 @@ for triple in x86_64-w64-mingw32 i686-w64-mingw32; do
   enable_deb_src
   mkdir -p "$cache/src"
   for name in libogg libvorbis; do
-    ls -d "$cache/src/$name"-*/ >/dev/null 2>&1 || (cd "$cache/src" && apt-get source -qq "$name" >/dev/null 2>&1)
+    ls -d "$cache/src/$name"-*/ >/dev/null 2>&1 && continue
+    if ! (cd "$cache/src" && apt-get source -qq "$name") >"$cache/src/$name.log" 2>&1; then
+      echo "setup: apt-get source $name failed:" >&2
+      cat "$cache/src/$name.log" >&2
+      exit 1
+    fi
   done
   echo "setup: building libogg and libvorbis for $triple"
   build_dep libogg "$triple"

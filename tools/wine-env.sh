@@ -21,6 +21,8 @@ qdv_wine_init() {
   qdv_wine_prefix_ready && return 0
   mkdir -p "$qdv_root/.cache"
   (
+    # Any failed step leaves the prefix unmarked, to be made again next time.
+    set -e
     flock 9
     qdv_wine_prefix_ready && exit 0
     printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' \
