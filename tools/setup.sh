@@ -14,7 +14,7 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 
 packages=(
-  cmake ninja-build make g++ clang libclang-rt-14-dev pkg-config dpkg-dev python3
+  cmake ninja-build make g++ clang libclang-rt-14-dev clang-format pkg-config dpkg-dev python3
   mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   wine wine64 xvfb xdotool x11-utils x11-apps locales fonts-ipafont-gothic

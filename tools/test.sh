@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the portable code natively under
-# ASan/UBSan, the fuzz targets for a fixed number of inputs, the 32-bit
-# Windows build (compile only), then the 64-bit Windows tests and end-to-end
-# tests under wine64 and Xvfb. Installs what it needs first (tools/setup.sh).
+# Checks the code format, builds everything and runs every test: the
+# portable code natively under ASan/UBSan, the fuzz targets for a fixed
+# number of inputs, the 32-bit Windows build (compile only), then the 64-bit
+# Windows tests and end-to-end tests under wine64 and Xvfb. Installs what it
+# needs first (tools/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/tools/setup.sh"
+
+echo "== code format"
+"$root/tools/format.sh" --check
 
 echo "== native build and tests (ASan/UBSan)"
 "$root/tools/build.sh" native
