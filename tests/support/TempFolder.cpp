@@ -14,10 +14,10 @@ namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
-// Removes an entry and, for a folder, all it holds. Removing first, and
-// looking inside only when that fails, never follows a link: the host
-// removes a link itself (Windows a link to a folder too, which its file
-// system library reports as a folder).
+// Removes an entry and, for a folder, all it holds, never following a link:
+// a link goes at the first try (on Windows, where the standard library takes
+// a link to a folder for the folder, removing that "folder" removes the
+// link), so only a real folder that is not empty is looked into.
 void RemoveTree(const fs::path& path) {
   std::error_code error;
   if (fs::remove(path, error)) return;
@@ -87,4 +87,6 @@ std::string TempFolder::MakeFolder(const std::string& name) const {
 
 bool TempFolder::Exists(const std::string& name) const { return fs::exists(*this / name); }
 
-std::vector<std::uint8_t> BytesOf(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
