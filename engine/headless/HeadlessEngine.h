@@ -12,7 +12,7 @@
 // Relative game paths resolve against the base folder (SetBaseDirectory);
 // like the game, the engine makes the folder "SnapShot" in the current
 // folder. Only one engine may live at a time (its singletons are global).
-// tests/engine/EngineFixture.h gives each test a fresh folder for both.
+// tests/support/EngineFixture.h gives each test a fresh folder for both.
 #include <memory>
 
 #include "engine/App.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/support/HostWindow.h"
+#include "tests/support/win32/HostWindow.h"
 #include "viewer/util/TextUtil.h"
 #include "viewer/win32/ListView.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageRunner.h"
+#include "tests/support/stage/StageRunner.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "tests/frontend/ReplayFixture.h"
-#include "tests/support/HostWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/win32/HostWindow.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/util/win32/Process.h"
 #include "viewer/win32/PluginManager.h"

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/StandInScene.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Transform2D.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/ArchiveTable.h"
@@ -9,7 +10,7 @@
 #include "engine/FileReader.h"
 #include "engine/FolderListing.h"
 #include "engine/MersenneTwister.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     ASSERT_EQ(MountDatArchive("Data.dat"), 0);
   }
 
-  TempFolder folder_;
+  BaseFolder folder_;
   std::vector<std::uint8_t> text_;
   std::vector<std::uint8_t> noise_;
 };
@@ -154,7 +155,7 @@ TEST_F(Archives, ALaterMountWins) {
 }
 
 TEST(ArchiveMount, AMissingArchiveStillCountsAsMounted) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("Data\\Area\\time.tim", "500;\r\n");
   EXPECT_EQ(MountDatArchive("Missing.dat"), 1);
   EXPECT_EQ(gArchivesMounted, 1);
@@ -172,14 +173,13 @@ TEST_F(Archives, ListFolderGivesArchiveKeysAndDiskNamesInOneSet) {
 }
 
 TEST(ScanDiskFolder, ListsFilesRecursivelyAndSkipsDotFolders) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("Replay\\QDV_Replay0000.rpy", "a");
   folder.Write("Replay\\.hidden", "b");
   folder.Write("Replay\\Old\\QDV_Replay0001.rpy", "c");
   folder.Write("Replay\\.svn\\entries", "d");
   std::error_code linkError;
-  std::filesystem::create_directory_symlink(folder.HostPath("Replay\\Old"), folder.HostPath("Replay\\Link"),
-                                            linkError);
+  std::filesystem::create_directory_symlink(folder / "Replay\\Old", folder / "Replay\\Link", linkError);
   NameSet names;
   ScanDiskFolder("Replay", names);
   // A link to a folder is not followed (where the host could make one).
@@ -190,11 +190,11 @@ TEST(ScanDiskFolder, ListsFilesRecursivelyAndSkipsDotFolders) {
 }
 
 TEST(FileReader, FindsLooseFilesWithDoubleByteNames) {
-  TempFolder folder;
+  BaseFolder folder;
   // Katakana "a" (0x83 0x41): its trail byte is 'A', which must not be
   // lowered in the path used on disk.
   const std::string name = "Data\\\x83\x41.txt";
-  std::filesystem::create_directories(folder.HostPath("Data"));
+  folder.MakeFolder("Data");
   ASSERT_TRUE(WriteHostFileAtomically(DiskPathOf(name), "kana", 4));
   FileReader reader;
   ASSERT_EQ(reader.Open(name), 0);
@@ -222,7 +222,7 @@ std::vector<std::uint8_t> HeaderOf(const std::vector<std::uint8_t>& archive) {
 }
 
 TEST(ArchiveMount, EveryChangedDirectoryByteFailsTheMount) {
-  TempFolder folder;
+  BaseFolder folder;
   const std::vector<std::uint8_t> good = BuildDatArchive({{"a\\x", Text(50)}, {"b", Noise(10, 3)}});
   const std::size_t headerSize = HeaderOf(good).size();
   for (std::size_t at = 0; at < headerSize; ++at) {
@@ -281,7 +281,7 @@ TEST(ArchiveMount, DamagedArchivesFailCleanly) {
        ArchiveWith([](DatRecord&, std::vector<std::uint8_t>& bodies) { bodies[bodies.size() / 2] ^= 0x55; }), 0, -1},
   };
   for (const Case& c : cases) {
-    TempFolder folder;
+    BaseFolder folder;
     folder.Write("Data.dat", c.archive);
     ASSERT_EQ(MountDatArchive("Data.dat"), c.mount) << c.what;
     if (c.mount != 0) {
@@ -295,7 +295,7 @@ TEST(ArchiveMount, DamagedArchivesFailCleanly) {
 }
 
 TEST(FileReader, AnArchiveCutShortAfterMountingFailsToOpen) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> archive = BuildDatArchive({{"a", Noise(500, 4)}});
   folder.Write("Data.dat", archive);
   ASSERT_EQ(MountDatArchive("Data.dat"), 0);

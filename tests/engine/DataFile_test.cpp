@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/QdvContainer.h"
 #include "engine/Sha512.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void WritePayload(const std::string& path, const std::vector<std::uint8_t>& payl
 }
 
 TEST(DataFile, WritesTheReferenceBytes) {
-  TempFolder folder;
+  BaseFolder folder;
   struct Case {
     std::vector<std::uint8_t> payload;
     std::uint32_t check;  // word 7 of the payload's SHA-512 (standard vectors)
@@ -59,7 +60,7 @@ TEST(DataFile, WritesTheReferenceBytes) {
       {BytesOf("abc"), 0xa54ca49f, 0},  // zlib's output cannot fit in 3 bytes
       {std::vector<std::uint8_t>(1000000, 'a'), 0xad8cc09b, 1},
   };
-  std::filesystem::create_directories(folder.HostPath("SaveData"));
+  folder.MakeFolder("SaveData");
   for (const Case& c : cases) {
     WritePayload("SaveData\\file.sv", c.payload);
     std::vector<std::uint8_t> written = folder.Read("SaveData\\file.sv");
@@ -71,8 +72,8 @@ TEST(DataFile, WritesTheReferenceBytes) {
 }
 
 TEST(DataFile, ValuesReadBackInOrder) {
-  TempFolder folder;
-  std::filesystem::create_directories(folder.HostPath("Replay"));
+  BaseFolder folder;
+  folder.MakeFolder("Replay");
   {
     DataFile out("Replay\\r.rpy", 0);
     out.WriteString("QDVReplay");
@@ -112,7 +113,7 @@ TEST(DataFile, ValuesReadBackInOrder) {
 }
 
 TEST(DataFile, ReadsAtTheEndOfThePayload) {
-  TempFolder folder;
+  BaseFolder folder;
   WritePayload("a.sv", {'x', 'y', 'z'});
   DataFile in("a.sv", 1);
   std::string text;
@@ -129,7 +130,7 @@ TEST(DataFile, ReadsAtTheEndOfThePayload) {
 }
 
 TEST(DataFile, SmallPayloadsAreStoredAndRepetitiveOnesCompressed) {
-  TempFolder folder;
+  BaseFolder folder;
   WritePayload("one.sv", {7});
   std::vector<std::uint8_t> one = folder.Read("one.sv");
   ASSERT_EQ(one.size(), kQdvHeaderSize + 1);
@@ -146,7 +147,7 @@ TEST(DataFile, SmallPayloadsAreStoredAndRepetitiveOnesCompressed) {
 }
 
 TEST(DataFile, DamagedFilesAreRejected) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> payload = BytesOf("QuillendorbavantSaveFile");
   payload.resize(200, 0x11);
   const std::uint32_t check = Sha512CheckWord(payload.data(), payload.size());
@@ -189,7 +190,7 @@ TEST(DataFile, DamagedFilesAreRejected) {
 }
 
 TEST(DataFile, BytesAfterTheBodyAreIgnored) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> payload = BytesOf("replay payload");
   std::vector<std::uint8_t> file = ReferenceContainer(payload, Sha512CheckWord(payload.data(), payload.size()));
   for (char c : std::string("comment trailer"))
@@ -203,7 +204,7 @@ TEST(DataFile, BytesAfterTheBodyAreIgnored) {
 }
 
 TEST(DataFile, WritingReplacesTheOldFileOnlyWithACompleteOne) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("s.sv", "old");
   { DataFile nothing("s.sv", 0); }  // no append: no file written
   EXPECT_EQ(folder.Read("s.sv"), BytesOf("old"));
@@ -214,7 +215,7 @@ TEST(DataFile, WritingReplacesTheOldFileOnlyWithACompleteOne) {
     EXPECT_TRUE(out.Commit());
     EXPECT_FALSE(out.IsOpen());
     EXPECT_FALSE(out.Commit());  // once only
-    std::filesystem::remove(folder.HostPath("s.sv"));
+    std::filesystem::remove(folder / "s.sv");
   }  // already committed: the destructor writes nothing
   EXPECT_FALSE(folder.Exists("s.sv"));
 
@@ -222,11 +223,11 @@ TEST(DataFile, WritingReplacesTheOldFileOnlyWithACompleteOne) {
   noFolder.WriteU8(1);
   EXPECT_FALSE(noFolder.Commit());
 
-  std::filesystem::create_directories(folder.HostPath("Busy"));
+  folder.MakeFolder("Busy");
   DataFile ontoFolder("Busy", 0);
   ontoFolder.WriteU8(1);
   EXPECT_FALSE(ontoFolder.Commit());
-  EXPECT_TRUE(std::filesystem::is_directory(folder.HostPath("Busy")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Busy"));
   EXPECT_FALSE(folder.Exists("Busy.tmp"));
 
   DataFile reader;

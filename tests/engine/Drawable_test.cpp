@@ -9,7 +9,7 @@
 #include "engine/RenderStates.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteGrid.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

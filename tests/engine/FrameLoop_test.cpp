@@ -7,7 +7,7 @@
 #include "engine/FramePacer.h"
 #include "engine/headless/HeadlessClock.h"
 #include "engine/headless/HeadlessMessages.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/ByteBuffer.h"
 #include "engine/headless/HeadlessEngine.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ TEST_F(GameSceneTest, EveryTitleResultLeadsWhereItSays) {
 }
 
 TEST_F(GameSceneTest, ExitEndsTheTaskAndTheMainLoop) {
-  TempFolder folder;
+  BaseFolder folder;
   HeadlessEngine engine;
   gScript.titleResult = Scene::kExit;
   UpdateUntil(Scene::kTitle);

@@ -5,7 +5,7 @@
 #include "engine/Drawable.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Sprite.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // Found by argument lookup, so beside ViewRect.
 bool operator==(const ViewRect& a, const ViewRect& b) {

@@ -9,7 +9,7 @@
 #include "engine/DatArchiveWriter.h"
 #include "engine/MusicFile.h"
 #include "engine/headless/HeadlessAudio.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 #include "tools/datagen/OggTune.h"
 
 namespace {
@@ -42,7 +42,7 @@ protected:
     ASSERT_TRUE(stream->WaitForWrites(writes + 1, kWaitMs));
   }
 
-  TempFolder folder_;
+  BaseFolder folder_;
   HeadlessAudioDevice device_;
 };
 
@@ -205,7 +205,7 @@ TEST_F(MusicManagerTest, DisabledMusicDoesNothing) {
 }
 
 TEST(MusicFile, CallbacksServeTheFileInMemory) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("Music\\Ten.bin", BytesOf("0123456789"));
   char path[] = "Music\\Ten.bin";
   char out[16] = {};

@@ -9,8 +9,8 @@
 #include "engine/SoundDevice.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessMessages.h"
-#include "tests/engine/TempFolder.h"
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/BaseFolder.h"
+#include "tests/support/WaveBytes.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     return nullptr;
   }
 
-  TempFolder folder_;
+  BaseFolder folder_;
   HeadlessAudioDevice device_;
 };
 
@@ -117,7 +117,7 @@ TEST_F(SoundManagerTest, DisabledSoundDoesNothing) {
 }
 
 TEST(SoundDevice, OnlyAFailedPrimaryBufferIsToldAndEitherFailureSilencesTheManagers) {
-  TempFolder folder;
+  BaseFolder folder;
   struct Case {
     AudioOpenResult open;
     bool enabled;

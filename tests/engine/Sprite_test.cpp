@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Transform2D.h"
 #include "engine/Vec2.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/StandInScene.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessInput.h"
-#include "tests/engine/EngineFixture.h"
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/WaveBytes.h"
 #include "tools/datagen/OggTune.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FileReader.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(TextTokens, FormatZeroPadded) {
 }
 
 TEST(TextTokens, FileReaderReadsRecordsInTurn) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("Music\\List.mdl", "// tracks\r\n\"a.ogg\", 100, 200;\r\n\"b.ogg\", -1, 5;\r\n");
   FileReader reader;
   ASSERT_EQ(reader.Open("Music\\List.mdl"), 0);

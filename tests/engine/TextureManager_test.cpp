@@ -8,7 +8,7 @@
 #include "engine/Drawable.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/headless/HeadlessMessages.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

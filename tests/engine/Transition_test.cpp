@@ -5,7 +5,7 @@
 
 #include "engine/TransitionController.h"
 #include "engine/TransitionEffect.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

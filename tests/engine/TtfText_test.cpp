@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/WaveBytes.h"
 
 namespace {
 

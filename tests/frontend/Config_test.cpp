@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ConfigTest : public ::testing::Test {
 protected:
-  std::string Path() const { return folder_.HostPath("config.dat").string(); }
+  std::string Path() const { return folder_ / "config.dat"; }
   void WriteFile(const Bytes& bytes) const { folder_.Write("config.dat", bytes); }
   Bytes ReadFile() const { return folder_.Read("config.dat"); }
 

@@ -8,7 +8,7 @@
 
 #include "engine/headless/HeadlessInput.h"
 #include "frontend/Config.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 class FrontEndTest : public EngineTest {
 protected:

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/TaskManager.h"
 #include "tests/frontend/FrontEndFixture.h"
 
@@ -34,7 +32,7 @@ protected:
 
 TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsStageAndReturns) {
   // A cell without a stage folder: the stage ends in its first update.
-  std::filesystem::create_directories(folder.Path() / "Replay");
+  folder.MakeFolder("Replay");
   ReplayFile replay(ReplayFile::kWrite);
   replay.playerName = "AB";
   replay.area = 1;

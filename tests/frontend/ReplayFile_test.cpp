@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/engine/TempFolder.h"
 #include "tests/frontend/ReplayFixture.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -25,8 +23,8 @@ void ExpectFields(const ReplayFile& replay, const ReplayFields& f) {
 }
 
 TEST(ReplayFile, WritesTheFixtureFileByteForByte) {
-  TempFolder folder;
-  std::filesystem::create_directories(folder.HostPath("Replay"));
+  BaseFolder folder;
+  folder.MakeFolder("Replay");
   ASSERT_TRUE(SaveReplay("Replay\\QDV_Replay0000.rpy", kFixtureFields));
   const std::vector<std::uint8_t> file = folder.Read("Replay\\QDV_Replay0000.rpy");
   EXPECT_EQ(file.size(), 58u);
@@ -35,7 +33,7 @@ TEST(ReplayFile, WritesTheFixtureFileByteForByte) {
 }
 
 TEST(ReplayFile, RoundTripsEveryFieldAndTheInput) {
-  TempFolder folder;
+  BaseFolder folder;
   std::string frames;
   for (int frame = 0; frame < 3000; ++frame) {  // long enough to be compressed
     frames.push_back(static_cast<char>(frame % 7 == 0 ? 0x10 : 0x08));
@@ -63,7 +61,7 @@ TEST(ReplayFile, RoundTripsEveryFieldAndTheInput) {
 }
 
 TEST(ReplayFile, ShortPayloadsLoadAsFarAsTheyGo) {
-  TempFolder folder;
+  BaseFolder folder;
   const ReplayFields full = {"Kelvra", 2006, 3, 9, 12345, 50, 2, 5, 1, "abcdef"};
   const std::vector<std::uint8_t> payload = ReplayPayloadBytes(full);
   struct Case {
@@ -96,7 +94,7 @@ TEST(ReplayFile, ShortPayloadsLoadAsFarAsTheyGo) {
 }
 
 TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> wrongMagic = ReplayPayloadBytes({"AB", 2006, 3, 9, 1, 2, 3, 4, 5, "xy"});
   wrongMagic[8] = 'z';
   struct Case {
@@ -123,7 +121,7 @@ TEST(ReplayFile, TheFirstStringMustBeTheMagic) {
 }
 
 TEST(ReplayFile, BadFilesDoNotLoadAndGiveNoInput) {
-  TempFolder folder;
+  BaseFolder folder;
   const std::vector<std::uint8_t> good = ReferenceContainer(ReplayPayloadBytes(kFixtureFields), kFixtureCheck);
   std::vector<std::vector<std::uint8_t>> bad = {{'Q', 'D', 'V', '_'}, {}, BytesOf("not a replay at all")};
   bad.push_back(good);
@@ -143,7 +141,7 @@ TEST(ReplayFile, BadFilesDoNotLoadAndGiveNoInput) {
 }
 
 TEST(ReplayFile, ACommentTrailerIsNotPartOfTheReplay) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> file = ReferenceContainer(ReplayPayloadBytes(kFixtureFields), kFixtureCheck);
   AppendLe(file, 5, 4);
   AppendText(file, "hello");
@@ -155,7 +153,7 @@ TEST(ReplayFile, ACommentTrailerIsNotPartOfTheReplay) {
 }
 
 TEST(ReplayFile, EachModeDoesOnlyItsOwnWork) {
-  TempFolder folder;
+  BaseFolder folder;
   ASSERT_TRUE(SaveReplay("r.rpy", kFixtureFields));
   ReplayFile writer(ReplayFile::kWrite);
   EXPECT_FALSE(writer.Load("r.rpy"));
@@ -165,7 +163,7 @@ TEST(ReplayFile, EachModeDoesOnlyItsOwnWork) {
 }
 
 TEST(ReplayFile, AFailedSaveIsReportedAndLeavesNoFile) {
-  TempFolder folder;  // no folder "Replay"
+  BaseFolder folder;  // no folder "Replay"
   EXPECT_FALSE(SaveReplay("Replay\\QDV_Replay0000.rpy", kFixtureFields));
   EXPECT_FALSE(folder.Exists("Replay"));
 }
@@ -178,9 +176,9 @@ TEST(ReplayFile, PathsCarryAtLeastFourDigits) {
 }
 
 TEST(ReplayFile, TheNextNumberSkipsEveryNameThatExists) {
-  TempFolder folder;
+  BaseFolder folder;
   EXPECT_EQ(NextReplayNumber(), 0);  // no folder: the save will fail anyway
-  std::filesystem::create_directories(folder.HostPath("Replay"));
+  folder.MakeFolder("Replay");
   EXPECT_EQ(NextReplayNumber(), 0);
 
   ASSERT_TRUE(SaveReplay(ReplayFilePath(0), kFixtureFields));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ReplayFile.h"
-#include "tests/engine/TempFolder.h"
 #include "tests/frontend/ReplayFixture.h"
+#include "tests/support/BaseFolder.h"
 
 TEST(ReplayColumns, FormatZeroPaddedUnsigned) {
   struct Case {
@@ -18,7 +18,7 @@ TEST(ReplayColumns, FormatZeroPaddedUnsigned) {
 }
 
 TEST(ReplayColumns, CellsOfALoadedReplay) {
-  TempFolder folder;
+  BaseFolder folder;
   struct Case {
     ReplayFields fields;
     ReplayCellTexts cells;

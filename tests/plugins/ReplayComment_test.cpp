@@ -4,8 +4,8 @@
 
 #include "frontend/ReplayFile.h"
 #include "plugins/replay/ReplayCommentTrailer.h"
-#include "tests/engine/TempFolder.h"
 #include "tests/frontend/ReplayFixture.h"
+#include "tests/support/BaseFolder.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ const std::vector<std::uint8_t> kReplay = ReplayFileBytes(kFixtureFields);
 std::string CommentOf(const TempFolder& folder, const std::vector<std::uint8_t>& file) {
   folder.Write("c.rpy", file);
   ReplayComment comment;
-  comment.Read(folder.HostPath("c.rpy").string());
-  EXPECT_EQ(comment.GetPath(), folder.HostPath("c.rpy").string());
+  comment.Read(folder / "c.rpy");
+  EXPECT_EQ(comment.GetPath(), folder / "c.rpy");
   return comment.GetText();
 }
 
@@ -34,7 +34,7 @@ void ExpectGameStillReads(const std::string& path) {
 }
 
 TEST(ReplayComment, ReadsTheTrailerBehindTheContainer) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> farStored = kReplay + std::string("\x03\0\0\0abc", 7);
   farStored[4] = 0xFF;  // the stored length now points past the file
   struct Case {
@@ -57,15 +57,15 @@ TEST(ReplayComment, ReadsTheTrailerBehindTheContainer) {
     EXPECT_EQ(CommentOf(folder, cases[i].file), cases[i].comment) << "case " << i;
 
   ReplayComment missing;
-  missing.Read(folder.HostPath("none.rpy").string());
+  missing.Read(folder / "none.rpy");
   EXPECT_EQ(missing.GetPath(), "");
   EXPECT_EQ(missing.GetText(), "");
 }
 
 TEST(ReplayComment, WritesReplaceTheTrailerAndKeepTheReplay) {
-  TempFolder folder;
+  BaseFolder folder;
   folder.Write("r.rpy", kReplay);
-  const std::string path = folder.HostPath("r.rpy").string();
+  const std::string path = folder / "r.rpy";
   std::string long600;
   for (int i = 0; i < 300; ++i)
     long600 += "\x83\x4e";  // a double-byte character
@@ -92,7 +92,7 @@ TEST(ReplayComment, WritesReplaceTheTrailerAndKeepTheReplay) {
 }
 
 TEST(ReplayComment, WritesNothingIntoFilesItCannotKeepWhole) {
-  TempFolder folder;
+  BaseFolder folder;
   std::vector<std::uint8_t> flipped = kReplay;
   flipped[30] ^= 0x01;
   std::vector<std::uint8_t> pastEnd = kReplay;
@@ -104,15 +104,15 @@ TEST(ReplayComment, WritesNothingIntoFilesItCannotKeepWhole) {
   };
   for (std::size_t i = 0; i < sizeof(files) / sizeof(files[0]); ++i) {
     folder.Write("bad.rpy", files[i]);
-    EXPECT_FALSE(WriteReplayComment(folder.HostPath("bad.rpy").string(), "abc")) << "case " << i;
+    EXPECT_FALSE(WriteReplayComment(folder / "bad.rpy", "abc")) << "case " << i;
     EXPECT_EQ(folder.Read("bad.rpy"), files[i]) << "case " << i;
   }
-  EXPECT_FALSE(WriteReplayComment(folder.HostPath("none.rpy").string(), "abc"));
+  EXPECT_FALSE(WriteReplayComment(folder / "none.rpy", "abc"));
   EXPECT_FALSE(folder.Exists("none.rpy"));
 
   // A comment too long to be read back is refused too.
   folder.Write("r.rpy", kReplay);
-  EXPECT_FALSE(WriteReplayComment(folder.HostPath("r.rpy").string(), std::string(kMaxReplayCommentLength + 1, 'x')));
+  EXPECT_FALSE(WriteReplayComment(folder / "r.rpy", std::string(kMaxReplayCommentLength + 1, 'x')));
   EXPECT_EQ(folder.Read("r.rpy"), kReplay);
 }
 

@@ -4,31 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempIni.h"
 #include "viewer/IniFile.h"
 
 namespace {
 
 class SusieRegistryTest : public ::testing::Test {
  protected:
-  SusieRegistryTest() {
-    static int serial = 0;
-    path_ = (std::filesystem::temp_directory_path() / ("qdv_susie_" + std::to_string(++serial) + ".ini")).string();
-    std::filesystem::remove(path_);
-    ini_.SetPath(path_.c_str(), true);
-  }
-  ~SusieRegistryTest() override { std::filesystem::remove(path_); }
+  SusieRegistryTest() { ini_.SetPath(file_.Path().c_str(), true); }
 
   void WriteKeys(const std::vector<std::string>& values) {
-    std::ofstream out(path_, std::ios::binary);
-    out << "[picbridge.zpx]\r\n";
-    for (std::size_t i = 0; i < values.size(); ++i) out << "Plugin" << i + 1 << "=" << values[i] << "\r\n";
+    std::string text = "[picbridge.zpx]\r\n";
+    for (std::size_t i = 0; i < values.size(); ++i) text += "Plugin" + std::to_string(i + 1) + "=" + values[i] + "\r\n";
+    file_.Write(text);
   }
 
   std::string Key(int n) const {
@@ -46,7 +38,7 @@ class SusieRegistryTest : public ::testing::Test {
     return rows;
   }
 
-  std::string path_;
+  TempIni file_;
   IniFile ini_;
 };
 

@@ -9,7 +9,7 @@
 constexpr std::size_t kTinyPicHeadSize = 12;
 
 // Prefix of the environment variables that set up each copy of the test
-// Susie plug-in (tests/support/ModuleSettings.h).
+// Susie plug-in (tests/support/win32/ModuleSettings.h).
 constexpr char kTinyPicSettings[] = "QDV_SPI_";
 
 inline std::string MakeTinyPic(int width, int height, int depth, const std::string& text) {

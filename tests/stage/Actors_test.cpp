@@ -20,7 +20,7 @@
 #include "stage/ActorFactory.h"
 #include "stage/PipeWarp.h"
 #include "stage/StageList.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/MusicManager.h"
 #include "stage/BoltBlock.h"
 #include "stage/BounceBlocks.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tools/datagen/OggTune.h"
 #include "tools/maptool/StageText.h"
 #include "tools/maptool/StageWriter.h"
@@ -134,7 +134,7 @@ TEST(AreaLoader, StandInStagesLoadAndEveryBlockDraws) {
     EngineStage stage;
     StageDescription description =
         ParseStageText(SourceText(std::string("stage/stages/area") + id + ".txt"), id);
-    WriteStage(description, stage.folder.HostPath(std::string("Data\\Area\\Area") + id).string());
+    WriteStage(description, stage.folder / (std::string("Data\\Area\\Area") + id));
     GameState& state = *stage.state;
     ASSERT_EQ(state.LoadArea(std::stoi(id)), AreaLoadResult::kLoaded) << id;
     for (std::uint32_t index = 0; index < description.maps.size(); ++index) {

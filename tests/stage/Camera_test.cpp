@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Sprite.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "stage/PauseMenu.h"
 #include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tools/datagen/OggTune.h"
 
 namespace {

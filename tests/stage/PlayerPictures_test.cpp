@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Sprite.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

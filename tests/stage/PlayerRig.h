@@ -6,7 +6,7 @@
 
 #include "engine/headless/HeadlessAudio.h"
 #include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 class PlayerRig {
  public:

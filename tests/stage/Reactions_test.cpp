@@ -12,7 +12,7 @@
 #include "stage/BombBlocks.h"
 #include "stage/BounceBlocks.h"
 #include "stage/PowerBlock.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

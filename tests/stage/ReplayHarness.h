@@ -14,7 +14,7 @@
 #include "engine/ByteBuffer.h"
 #include "engine/PadFrame.h"
 #include "stage/StageScene.h"
-#include "tests/stage/StageRunner.h"
+#include "tests/support/stage/StageRunner.h"
 
 // The play state after an update: the scene's state machine, the GameState's
 // counters and flags, the camera, every field of the player that play reads,

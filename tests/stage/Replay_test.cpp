@@ -9,7 +9,7 @@
 
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

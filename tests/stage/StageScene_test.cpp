@@ -10,7 +10,7 @@
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
 #include "tests/stage/ScriptedPad.h"
-#include "tests/stage/StageRunner.h"
+#include "tests/support/stage/StageRunner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The movement routines over small hand-made grids (the top row first).
 #include <gtest/gtest.h>
 
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

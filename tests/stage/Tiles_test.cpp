@@ -7,7 +7,7 @@
 #include "stage/BombBlocks.h"
 #include "stage/PowerBlock.h"
 #include "stage/TileBlocks.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

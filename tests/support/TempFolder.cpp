@@ -1,49 +1,46 @@
 #include "tests/support/TempFolder.h"
 
-#include <windows.h>
-
-#include <cstdio>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = entry.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string child = path + "\\" + name;
-      bool link = entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
-      if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link) {
-        RemoveTree(child);
-      } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveDirectoryA(child.c_str());
-      } else {
-        SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(child.c_str());
-      }
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+
+// Removes an entry and, for a folder, all it holds, never following a link:
+// a link goes at the first try (on Windows, where the standard library takes
+// a link to a folder for the folder, removing that "folder" removes the
+// link), so only a real folder that is not empty is looked into.
+void RemoveTree(const fs::path& path) {
+  std::error_code error;
+  if (fs::remove(path, error)) return;
+  // A read-only file, or a folder that is not empty (or whose entries cannot
+  // go while it is read-only).
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, error);
+  if (fs::is_directory(fs::symlink_status(path, error))) {
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+      RemoveTree(entry->path());
   }
-  RemoveDirectoryA(path.c_str());
+  fs::remove(path, error);
 }
 
 }  // namespace
 
 TempFolder::TempFolder() {
-  char base[MAX_PATH];
-  GetTempPathA(sizeof base, base);
-  static int serial = 0;
+  static std::atomic<int> serial{0};
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const fs::path temp = fs::temp_directory_path();
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    char name[64];
-    std::snprintf(name, sizeof name, "qdv%lu_%d", GetCurrentProcessId(), ++serial);
-    std::string path = std::string(base) + name;
-    if (CreateDirectoryA(path.c_str(), nullptr)) {
-      path_ = path;
+    fs::path path = temp / ("qdv-" + std::to_string(stamp) + "-" + std::to_string(++serial));
+    if (fs::create_directory(path)) {
+      path_ = path.make_preferred().string();
       return;
     }
   }
@@ -52,31 +49,44 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() { RemoveTree(path_); }
 
-std::string TempFolder::MakeFolder(const std::string& name) const {
-  std::string path = path_;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('\\', start);
-    if (end == std::string::npos) end = name.size();
-    path += "\\" + name.substr(start, end - start);
-    CreateDirectoryA(path.c_str(), nullptr);
-    start = end + 1;
-  }
+std::string TempFolder::operator/(const std::string& name) const {
+  std::string path = path_ + kSeparator + name;
+  for (char& c : path)
+    if (c == '/' || c == '\\') c = kSeparator;
   return path;
 }
 
-std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
-  std::size_t slash = name.rfind('\\');
-  if (slash != std::string::npos) MakeFolder(name.substr(0, slash));
-  std::string path = *this / name;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) throw std::runtime_error("cannot write " + path);
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+std::string TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  const std::string path = *this / name;
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
   return path;
 }
 
-std::string TempFolder::Read(const std::string& name) const {
+std::string TempFolder::Write(const std::string& name, const std::string& text) const {
+  return Write(name, BytesOf(text));
+}
+
+std::vector<std::uint8_t> TempFolder::Read(const std::string& name) const {
   std::ifstream in(*this / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string TempFolder::ReadText(const std::string& name) const {
+  const std::vector<std::uint8_t> bytes = Read(name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string TempFolder::MakeFolder(const std::string& name) const {
+  const std::string path = *this / name;
+  fs::create_directories(path);
+  return path;
+}
+
+bool TempFolder::Exists(const std::string& name) const { return fs::exists(*this / name); }
+
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }

@@ -4,40 +4,32 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
+
+#include "tests/support/TempIni.h"
 
 namespace {
 
 class StartSettingsTest : public ::testing::Test {
  protected:
-  StartSettingsTest() {
-    static int serial = 0;
-    path_ = (std::filesystem::temp_directory_path() / ("qdv_start_" + std::to_string(++serial) + ".ini")).string();
-    std::filesystem::remove(path_);
-  }
-  ~StartSettingsTest() override { std::filesystem::remove(path_); }
-
   // Reads the settings from an ini text on a 1024 x 768 desktop.
   void Read(const std::string& iniText) {
-    if (!iniText.empty()) std::ofstream(path_, std::ios::binary) << iniText;
-    store_ = std::make_unique<ViewerSettings>(path_.c_str(), true);
+    if (!iniText.empty()) ini_.Write(iniText);
+    store_ = std::make_unique<ViewerSettings>(ini_.Path().c_str(), true);
     ReadStartSettings(*store_, window, update, 1024, 768, "C:\\ZORVE");
   }
 
   std::string Flushed() {
     store_->Flush();
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ini_.Read();
   }
 
   WindowSettings window;
   UpdateSettings update;
 
  private:
-  std::string path_;
+  TempIni ini_;
   std::unique_ptr<ViewerSettings> store_;
 };
 

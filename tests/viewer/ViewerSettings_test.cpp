@@ -5,38 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "tests/support/TempIni.h"
+
 namespace {
 
-class IniFixture : public ::testing::Test {
+class ViewerSettingsTest : public ::testing::Test {
  protected:
-  IniFixture() {
-    static int serial = 0;
-    path_ = (std::filesystem::temp_directory_path() /
-             ("qdv_settings_" + std::to_string(++serial) + ".ini")).string();
-    std::filesystem::remove(path_);
-  }
-  ~IniFixture() override { std::filesystem::remove(path_); }
-
-  void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-  std::string FileText() {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  std::string path_;
+  TempIni ini_;
 };
-
-using ViewerSettingsTest = IniFixture;
 
 TEST_F(ViewerSettingsTest, FirstRunWritesEveryKeyWithItsDefaultInByteOrder) {
   {
-    ViewerSettings settings(path_.c_str(), true);
+    ViewerSettings settings(ini_.Path().c_str(), true);
     EXPECT_EQ(gViewerSettings, &settings);
     std::int32_t width, timeOut, priority;
     bool load;
@@ -58,7 +41,7 @@ TEST_F(ViewerSettingsTest, FirstRunWritesEveryKeyWithItsDefaultInByteOrder) {
   }
   EXPECT_EQ(gViewerSettings, nullptr);
 
-  std::string text = FileText();
+  std::string text = ini_.Read();
   const char* inOrder[] = {"[System]", "LastDir=C:\\ZORVE", "[Update]", "TimeOut=30", "[Window]",
                            "Width=640", "[default.zpx]", "ColumnPos=", "Load=1", "Priority=-1",
                            "RecentDir1=", "RecentDir10=", "RecentDir2="};
@@ -71,10 +54,10 @@ TEST_F(ViewerSettingsTest, FirstRunWritesEveryKeyWithItsDefaultInByteOrder) {
 }
 
 TEST_F(ViewerSettingsTest, ReadsRangesAndWritesBackWhatChanged) {
-  WriteFile("[Window]\r\nWidth=300\r\nInfoWidth=400\r\nLeft=5000\r\nTop=-5\r\n"
+  ini_.Write("[Window]\r\nWidth=300\r\nInfoWidth=400\r\nLeft=5000\r\nTop=-5\r\n"
             "[System]\r\nReadSubDir=0\r\nReadRecent=7\r\nLastDir=D:\\表\\x\r\n"
             "[plug.zpx]\r\nPriority=-3\r\n");
-  ViewerSettings settings(path_.c_str(), true);
+  ViewerSettings settings(ini_.Path().c_str(), true);
   std::int32_t width, infoWidth, left, top, priority;
   bool readSubDir, readRecent;
   char lastDir[512];
@@ -100,7 +83,7 @@ TEST_F(ViewerSettingsTest, ReadsRangesAndWritesBackWhatChanged) {
   std::strcpy(lastDir, "E:\\new");
   settings.Flush();
   IniFile file;
-  file.SetPath(path_.c_str(), true);
+  file.SetPath(ini_.Path().c_str(), true);
   EXPECT_EQ(file.GetInt("Window", "Width", 0), 800);
   EXPECT_EQ(file.GetInt("Window", "InfoWidth", 0), 320);
   EXPECT_EQ(file.GetInt("plug.zpx", "Priority", 0), 2);
@@ -112,8 +95,8 @@ TEST_F(ViewerSettingsTest, ReadsRangesAndWritesBackWhatChanged) {
 }
 
 TEST_F(ViewerSettingsTest, TheFirstRegistrationOfAKeyIsTheOneWrittenBack) {
-  WriteFile("[S]\r\nK=5\r\n");
-  ViewerSettings settings(path_.c_str(), true);
+  ini_.Write("[S]\r\nK=5\r\n");
+  ViewerSettings settings(ini_.Path().c_str(), true);
   std::int32_t first, second;
   settings.ReadInt("S", "K", &first, 0);
   settings.ReadInt("S", "K", &second, 0);
@@ -125,7 +108,7 @@ TEST_F(ViewerSettingsTest, TheFirstRegistrationOfAKeyIsTheOneWrittenBack) {
 }
 
 TEST_F(ViewerSettingsTest, ForgottenVariablesAreNeitherReadNorWrittenAtTheFlush) {
-  ViewerSettings settings(path_.c_str(), true);
+  ViewerSettings settings(ini_.Path().c_str(), true);
   struct Tab {
     std::int32_t priority;
     char columnPos[512];
@@ -145,8 +128,8 @@ TEST_F(ViewerSettingsTest, ForgottenVariablesAreNeitherReadNorWrittenAtTheFlush)
 TEST_F(ViewerSettingsTest, LongTextsAreCutWholeCharactersAndEmptyPathsKeepDefaults) {
   std::string longValue;
   for (int i = 0; i < 300; ++i) longValue += "表";
-  WriteFile("[S]\r\nLong=" + longValue + "\r\n");
-  ViewerSettings settings(path_.c_str(), true);
+  ini_.Write("[S]\r\nLong=" + longValue + "\r\n");
+  ViewerSettings settings(ini_.Path().c_str(), true);
   char small[512];
   std::memset(small, 'x', sizeof small);
   settings.ReadText("S", "Long", small, sizeof small, "");

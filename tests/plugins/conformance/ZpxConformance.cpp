@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A plug-in for the viewer's tests. Each copy is set up through environment
-// variables named after its file (tests/support/ModuleSettings.h): a.zpx
+// variables named after its file (tests/support/win32/ModuleSettings.h): a.zpx
 // reads QDV_FAKE_A_REVISION. Keys and defaults:
 //   REVISION 2     answer of GetPluginRevision
 //   HEAD 4         head size
@@ -19,7 +19,7 @@
 
 #include "plugins/shared/PluginExports.h"
 #include "plugins/shared/PluginInfo.h"
-#include "tests/support/ModuleSettings.h"
+#include "tests/support/win32/ModuleSettings.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 #include "viewer/util/Wildcard.h"

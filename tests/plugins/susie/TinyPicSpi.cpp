@@ -1,6 +1,6 @@
 // A Susie image plug-in for picbridge.zpx's tests, reading the tiny picture
 // format of tests/plugins/TinyPic.h. Each copy is set up through environment
-// variables named after its file (tests/support/ModuleSettings.h): a.spi
+// variables named after its file (tests/support/win32/ModuleSettings.h): a.spi
 // reads QDV_SPI_A_TYPE. Keys and defaults:
 //   TYPE 00IN        the type text of info 0 ("00in", "00IN ", "00AM", ...)
 //   DESC TPIC test   the description, info 1
@@ -23,7 +23,7 @@
 
 #include "plugins/picbridge/SusieApi.h"
 #include "tests/plugins/TinyPic.h"
-#include "tests/support/ModuleSettings.h"
+#include "tests/support/win32/ModuleSettings.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 

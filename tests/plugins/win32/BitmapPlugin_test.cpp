@@ -3,7 +3,7 @@
 
 #include "tests/plugins/BmpFixtures.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 TEST(DefaultPlugin, ListsEveryNonEmptyFileWithEmptyCells) {
   ZpxLibrary plugin(QDV_DEFAULT_ZPX);

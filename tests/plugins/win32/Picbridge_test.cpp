@@ -11,8 +11,8 @@
 
 #include "tests/plugins/TinyPic.h"
 #include "tests/plugins/win32/SusieStage.h"
-#include "tests/support/DialogScript.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "tests/frontend/ReplayFixture.h"
-#include "tests/support/DialogScript.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "plugins/picbridge/SusieRegistry.h"
 #include "tests/plugins/TinyPic.h"
 #include "tests/plugins/win32/SusieStage.h"
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "tests/plugins/TinyPic.h"
-#include "tests/support/ModuleSettings.h"
+#include "tests/support/win32/ModuleSettings.h"
 
 SusieStage::~SusieStage() {
   for (const std::string& variable : variables_) SetEnvironmentVariableA(variable.c_str(), nullptr);
@@ -22,7 +22,7 @@ std::string SusieStage::AddSpi(const std::string& name, Settings settings) {
 }
 
 std::vector<std::string> SusieStage::TakeLog() {
-  std::string text = folder_.Read("spi.log");
+  std::string text = folder_.ReadText("spi.log");
   std::vector<std::string> lines;
   std::size_t start = logRead_;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -43,5 +43,5 @@ std::string SusieStage::AddPicbridge(const std::string& folder, const std::vecto
 }
 
 std::string SusieStage::IniText(const std::string& folder) const {
-  return folder_.Read(folder + "\\qorvix_zpx.ini");
+  return folder_.ReadText(folder + "\\qorvix_zpx.ini");
 }

@@ -13,7 +13,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestArchive.h"
-#include "tests/support/TestArchivers.h"
+#include "tests/support/win32/TestArchivers.h"
 #include "viewer/win32/ArchiveAccess.h"
 #include "viewer/win32/ArchiverDll.h"
 

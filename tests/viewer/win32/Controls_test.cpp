@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/DialogScript.h"
-#include "tests/support/HostWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/HostWindow.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/win32/CommonDialogs.h"
 #include "viewer/win32/Controls.h"

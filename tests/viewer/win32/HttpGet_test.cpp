@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/win32/LoopbackHttpServer.h"
 #include "viewer/MakerAddresses.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HostWindow.h"
+#include "tests/support/win32/HostWindow.h"
 #include "viewer/win32/ListBox.h"
 
 namespace {

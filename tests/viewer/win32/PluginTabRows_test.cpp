@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FakePlugins.h"
-#include "tests/support/HostWindow.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestArchive.h"
-#include "tests/support/TestArchivers.h"
+#include "tests/support/win32/FakePlugins.h"
+#include "tests/support/win32/HostWindow.h"
+#include "tests/support/win32/TestArchivers.h"
 #include "viewer/StartSettings.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/util/Cp932.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DialogScript.h"
-#include "tests/support/HostWindow.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/HostWindow.h"
+#include "tests/support/win32/LoopbackHttpServer.h"
 #include "viewer/MakerAddresses.h"
 #include "viewer/StartSettings.h"
 #include "viewer/ViewerIdentity.h"

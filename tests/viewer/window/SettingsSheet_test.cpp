@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DialogScript.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/LoopbackHttpServer.h"
 #include "tests/viewer/window/ViewerUnderTest.h"
 #include "viewer/MakerAddresses.h"
 #include "viewer/StartSettings.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FakePlugins.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/win32/FakePlugins.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/win32/PluginManager.h"
 

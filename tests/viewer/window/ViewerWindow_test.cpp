@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DialogScript.h"
-#include "tests/support/FakePlugins.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestArchive.h"
-#include "tests/support/TestArchivers.h"
+#include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/FakePlugins.h"
+#include "tests/support/win32/TestArchivers.h"
 #include "tests/viewer/window/ViewerUnderTest.h"
 #include "viewer/Handover.h"
 #include "viewer/StartSettings.h"

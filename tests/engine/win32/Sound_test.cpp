@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "engine/SoundDevice.h"
-#include "tests/engine/TempFolder.h"
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/BaseFolder.h"
+#include "tests/support/WaveBytes.h"
 #include "tools/datagen/OggTune.h"
 
 namespace {
@@ -118,7 +118,7 @@ protected:
   }
 
   HWND window_ = nullptr;
-  TempFolder folder_;
+  BaseFolder folder_;
   RefillCounter counter_;
   std::unique_ptr<SoundDevice> device_;
 };

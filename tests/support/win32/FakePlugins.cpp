@@ -1,10 +1,10 @@
-#include "tests/support/FakePlugins.h"
+#include "tests/support/win32/FakePlugins.h"
 
 #include <windows.h>
 
 #include <utility>
 
-#include "tests/support/ModuleSettings.h"
+#include "tests/support/win32/ModuleSettings.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 

@@ -1,9 +1,9 @@
-#include "tests/stage/StageRunner.h"
+#include "tests/support/stage/StageRunner.h"
 
 #include "engine/TaskManager.h"
 #include "engine/TextTokens.h"
 #include "engine/headless/HeadlessAudio.h"
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tools/maptool/StageText.h"
 #include "tools/maptool/StageWriter.h"
 
@@ -47,7 +47,7 @@ void StageRunner::Stop() {
 
 void StageRunner::WriteStage(int stageId, const std::string& description) {
   const std::string folderName = "Data\\Area\\Area" + FormatZeroPadded(stageId, 4);
-  ::WriteStage(ParseStageText(description, "stage"), folder.HostPath(folderName).string());
+  ::WriteStage(ParseStageText(description, "stage"), folder / folderName);
 }
 
 StageScene& StageRunner::Start(int stageId, const Handle<Controller>& input, const Handle<Controller>& before,

@@ -1,4 +1,4 @@
-#include "tests/support/HostWindow.h"
+#include "tests/support/win32/HostWindow.h"
 
 #include <commctrl.h>
 

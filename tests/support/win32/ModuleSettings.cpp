@@ -1,4 +1,4 @@
-#include "tests/support/ModuleSettings.h"
+#include "tests/support/win32/ModuleSettings.h"
 
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"

@@ -1,4 +1,4 @@
-#include "tests/support/DialogScript.h"
+#include "tests/support/win32/DialogScript.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "tests/support/ZpxLibrary.h"
+#include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
 

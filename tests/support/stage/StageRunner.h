@@ -11,7 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "stage/StageScene.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 class StageDriver;
 
@@ -37,7 +37,7 @@ class StageRunner {
   Player& Hero() { return scene->gameState.player; }
   int Plays(const std::string& path) const;
 
-  TempFolder folder;
+  BaseFolder folder;
   std::unique_ptr<HeadlessEngine> engine;
   Handle<StageScene> scene;
 

@@ -1,4 +1,4 @@
-#include "tests/support/TestArchivers.h"
+#include "tests/support/win32/TestArchivers.h"
 
 #include <windows.h>
 

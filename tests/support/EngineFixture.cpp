@@ -1,4 +1,4 @@
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessClock.h"

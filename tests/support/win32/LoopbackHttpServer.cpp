@@ -1,6 +1,6 @@
 #include <winsock2.h>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/win32/LoopbackHttpServer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "engine/headless/HeadlessEngine.h"
 #include "stage/GameState.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 // A solid block that counts what is asked of it and answers as told.
 class ProbeBlock : public SolidBlock {
@@ -74,7 +74,7 @@ class EngineStage {
   // How often a sound effect has been played.
   int Plays(const std::string& path) const;
 
-  TempFolder folder;
+  BaseFolder folder;
   std::unique_ptr<HeadlessEngine> engine;
   std::unique_ptr<GameState> state;
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/BaseFolder.h"
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -20,7 +20,7 @@ protected:
   void StartEngine(const HeadlessEngine::Options& options = {});
   HeadlessRenderDevice& Device() { return engine->Device(); }
 
-  TempFolder folder;
+  BaseFolder folder;
   std::unique_ptr<HeadlessEngine> engine;
 
 private:

@@ -1,4 +1,4 @@
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/WaveBytes.h"
 
 namespace {
 

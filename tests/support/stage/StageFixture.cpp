@@ -1,4 +1,4 @@
-#include "tests/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,8 +7,8 @@
 #include "engine/Task.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "stage/BlockFactory.h"
-#include "tests/engine/EngineFixture.h"
-#include "tests/engine/WaveBytes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/WaveBytes.h"
 
 namespace {
 
