@@ -9,7 +9,7 @@
 
 #include "plugins/picbridge/SusieApi.h"
 #include "plugins/shared/DibReader.h"
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
 
 // Pattern and description pairs read from one library at most; a library
 // that answers every number cannot hold a walk forever.

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 
 namespace {
 

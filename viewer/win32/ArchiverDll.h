@@ -8,8 +8,8 @@
 
 #include "viewer/ArchiverTable.h"
 #include "viewer/util/RefBuffer.h"
+#include "viewer/util/win32/DllModule.h"
 #include "viewer/win32/ArchiverApi.h"
-#include "viewer/win32/DllModule.h"
 
 // What a listing keeps of a member.
 struct ArchiverEntry {

@@ -8,7 +8,7 @@
 
 #include "plugins/shared/PluginExports.h"
 #include "viewer/OpenFilter.h"
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
 
 class PluginModule : public DllModule {
  public:

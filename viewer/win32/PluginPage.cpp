@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "viewer/util/win32/ListBox.h"
+#include "viewer/util/win32/ListView.h"
 #include "viewer/win32/ColumnDialog.h"
 #include "viewer/win32/Controls.h"
-#include "viewer/win32/ListBox.h"
-#include "viewer/win32/ListView.h"
 #include "viewer/win32/PluginManager.h"
 #include "viewer/win32/SettingsSheet.h"
 #include "viewer/win32/ViewerIds.h"

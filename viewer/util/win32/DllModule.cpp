@@ -1,4 +1,4 @@
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
 
 #include "viewer/util/win32/Process.h"
 
