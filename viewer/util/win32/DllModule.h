@@ -1,5 +1,8 @@
 #pragma once
-// Base of every library the viewer loads at run time (plug-ins, archivers).
+// Base of every library loaded at run time (the viewer's plug-ins and
+// archivers, picbridge's Susie plug-ins) and the one way their entry points
+// are bound: each library keeps them in a struct EntryPoints whose members
+// are named as the library exports them, cleared as a whole.
 #include <windows.h>
 
 class DllModule {
@@ -11,7 +14,7 @@ class DllModule {
 
   virtual void Unload();
   // Looks up the entry points; true when the library is usable.
-  virtual bool BindFunctions() = 0;
+  virtual bool Bind() = 0;
 
   // Unloads a held library and forgets it.
   void Close();
@@ -21,11 +24,18 @@ class DllModule {
   HMODULE Module() const { return module_; }
 
  protected:
-  // An entry point by its plain name, NULL when missing.
+  // proc becomes the entry point exported as ExportPrefix() and name, NULL
+  // when it is missing or nothing is loaded.
   template <class Proc>
-  Proc Lookup(const char* name) const {
-    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+  void BindEntry(Proc& proc, const char* name) const {
+    proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(Export(name)));
   }
+  // What the library puts before every export's name: nothing, but for the
+  // archivers.
+  virtual const char* ExportPrefix() const { return ""; }
 
   HMODULE module_ = nullptr;
+
+ private:
+  FARPROC Export(const char* name) const;
 };
