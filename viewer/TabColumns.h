@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/shared/PluginTypes.h"
-#include "viewer/ListSort.h"
+#include "viewer/util/ListSort.h"
 
 class TabColumns {
  public:

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 
 enum SettingKind { kIntSetting = 0, kBoolSetting = 1, kTextSetting = 2 };
 

@@ -9,7 +9,7 @@
 #include "plugins/shared/ExportLayer.h"
 #include "plugins/shared/PluginBlocks.h"
 #include "plugins/shared/PluginInfo.h"
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 #include "viewer/util/PathText.h"
 
 namespace {

@@ -30,23 +30,29 @@ bool PictureBlocksFit(HLOCAL bits, HLOCAL info) {
 
 }  // namespace
 
-bool SusieModule::Bind() {
+void SusieModule::Unload() {
+  entry_ = EntryPoints();
   type_ = kNotBound;
-  if (!module_) return false;
-  getPluginInfo_ = Lookup<SusieGetPluginInfoProc>("GetPluginInfo");
-  isSupported_ = Lookup<SusieIsSupportedProc>("IsSupported");
-  configurationDlg_ = Lookup<SusieConfigurationDlgProc>("ConfigurationDlg");
-  getPictureInfo_ = Lookup<SusieGetPictureInfoProc>("GetPictureInfo");
-  getPicture_ = Lookup<SusieGetPictureProc>("GetPicture");
-  getPreview_ = Lookup<FARPROC>("GetPreview");
-  getArchiveInfo_ = Lookup<FARPROC>("GetArchiveInfo");
-  getFileInfo_ = Lookup<FARPROC>("GetFileInfo");
-  getFile_ = Lookup<FARPROC>("GetFile");
+  DllModule::Unload();
+}
+
+bool SusieModule::Bind() {
+  entry_ = EntryPoints();
+  type_ = kNotBound;
+  BindEntry(entry_.GetPluginInfo, "GetPluginInfo");
+  BindEntry(entry_.IsSupported, "IsSupported");
+  BindEntry(entry_.ConfigurationDlg, "ConfigurationDlg");
+  BindEntry(entry_.GetPictureInfo, "GetPictureInfo");
+  BindEntry(entry_.GetPicture, "GetPicture");
+  BindEntry(entry_.GetPreview, "GetPreview");
+  BindEntry(entry_.GetArchiveInfo, "GetArchiveInfo");
+  BindEntry(entry_.GetFileInfo, "GetFileInfo");
+  BindEntry(entry_.GetFile, "GetFile");
   char kind[256];
-  if (!isSupported_ || !InfoText(0, kind, sizeof kind)) return false;
-  if (std::strcmp(kind, "00IN") == 0 && getPictureInfo_ && getPicture_) {
+  if (!entry_.IsSupported || !InfoText(0, kind, sizeof kind)) return false;
+  if (std::strcmp(kind, "00IN") == 0 && entry_.GetPictureInfo && entry_.GetPicture) {
     type_ = kImagePlugin;
-  } else if (std::strcmp(kind, "00AM") == 0 && getArchiveInfo_ && getFileInfo_ && getFile_) {
+  } else if (std::strcmp(kind, "00AM") == 0 && entry_.GetArchiveInfo && entry_.GetFileInfo && entry_.GetFile) {
     type_ = kArchivePlugin;
   }
   return type_ != kNotBound;
@@ -60,16 +66,16 @@ int SusieModule::Accept(const std::uint8_t* bytes, std::uint32_t size, const cha
   if (type_ == kNotBound) return 0;
   int answer = 0;
   if (size >= kSusieHeadSize) {
-    answer = isSupported_(name, bytes);
+    answer = entry_.IsSupported(name, bytes);
   } else {
     std::vector<std::uint8_t> head(kSusieHeadSize);
     if (size > 0) std::memcpy(head.data(), bytes, size);
-    answer = isSupported_(name, head.data());
+    answer = entry_.IsSupported(name, head.data());
   }
   if (answer == 0 && name && *name) {
     HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
-      answer = isSupported_(name, file);
+      answer = entry_.IsSupported(name, file);
       CloseHandle(file);
     }
   }
@@ -80,7 +86,7 @@ bool SusieModule::PictureInfo(const std::uint8_t* bytes, std::uint32_t size, BIT
                               std::string* text) {
   if (type_ != kImagePlugin) return false;
   SusiePictureInfo info = {};
-  int answer = getPictureInfo_(bytes, size, kSusieFromMemory, &info);
+  int answer = entry_.GetPictureInfo(bytes, size, kSusieFromMemory, &info);
   // The text block is the caller's to free, also when the call failed.
   std::string infoText = TakeLocalText(info.infoText);
   if (answer != 0) return false;
@@ -102,7 +108,7 @@ bool SusieModule::Picture(const std::uint8_t* bytes, std::uint32_t size, HLOCAL*
   if (type_ != kImagePlugin) return false;
   HLOCAL infoBlock = nullptr;
   HLOCAL bitsBlock = nullptr;
-  int answer = getPicture_(bytes, size, kSusieFromMemory, &infoBlock, &bitsBlock, nullptr, 0);
+  int answer = entry_.GetPicture(bytes, size, kSusieFromMemory, &infoBlock, &bitsBlock, nullptr, 0);
   if (answer != 0 || !PictureBlocksFit(bitsBlock, infoBlock)) {
     // Blocks allocated before a failure are the caller's to free.
     if (infoBlock) LocalFree(infoBlock);
@@ -124,13 +130,13 @@ bool SusieModule::PatternOrDescription(int i, int which, char* buffer, int lengt
 }
 
 bool SusieModule::Configure(HWND parent) const {
-  return HasConfiguration() && configurationDlg_(parent, 1) == 0;
+  return HasConfiguration() && entry_.ConfigurationDlg(parent, 1) == 0;
 }
 
 bool SusieModule::InfoText(int infoNo, char* buffer, int length) const {
-  if (!getPluginInfo_ || length <= 0) return false;
+  if (!entry_.GetPluginInfo || length <= 0) return false;
   std::memset(buffer, 0, static_cast<std::size_t>(length));
-  int answer = getPluginInfo_(infoNo, buffer, length);
+  int answer = entry_.GetPluginInfo(infoNo, buffer, length);
   buffer[length - 1] = '\0';
   return answer > 0;
 }

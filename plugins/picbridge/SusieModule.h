@@ -9,7 +9,7 @@
 
 #include "plugins/picbridge/SusieApi.h"
 #include "plugins/shared/DibReader.h"
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
 
 // Pattern and description pairs read from one library at most; a library
 // that answers every number cannot hold a walk forever.
@@ -19,11 +19,13 @@ class SusieModule : public DibReader, public DllModule {
  public:
   enum Type { kNotBound = 0, kImagePlugin = 1, kArchivePlugin = 2 };
 
-  bool BindFunctions() override { return Bind(); }
+  ~SusieModule() override { Close(); }
+
+  void Unload() override;
   // Looks up the entry points and reads the type text, which must be "00IN"
   // (with GetPictureInfo and GetPicture) or "00AM" (with the archive entries)
   // exactly.
-  bool Bind();
+  bool Bind() override;
   // Loads the library at path and binds it as an image plug-in.
   bool OpenImagePlugin(const char* path);
   Type GetType() const { return type_; }
@@ -43,21 +45,25 @@ class SusieModule : public DibReader, public DllModule {
   bool Name(char* buffer, int length) const;
   // Pattern (which 0) or description (which 1) of format i.
   bool PatternOrDescription(int i, int which, char* buffer, int length) const;
-  bool HasConfiguration() const { return type_ != kNotBound && configurationDlg_ != nullptr; }
+  bool HasConfiguration() const { return type_ != kNotBound && entry_.ConfigurationDlg != nullptr; }
   bool Configure(HWND parent) const;
 
  private:
   // An info text into a buffer the library cannot leave unterminated.
   bool InfoText(int infoNo, char* buffer, int length) const;
 
-  SusieGetPluginInfoProc getPluginInfo_ = nullptr;
-  SusieIsSupportedProc isSupported_ = nullptr;
-  SusieConfigurationDlgProc configurationDlg_ = nullptr;
-  SusieGetPictureInfoProc getPictureInfo_ = nullptr;
-  SusieGetPictureProc getPicture_ = nullptr;
-  FARPROC getPreview_ = nullptr;
-  FARPROC getArchiveInfo_ = nullptr;
-  FARPROC getFileInfo_ = nullptr;
-  FARPROC getFile_ = nullptr;
+  struct EntryPoints {
+    SusieGetPluginInfoProc GetPluginInfo = nullptr;
+    SusieIsSupportedProc IsSupported = nullptr;
+    SusieConfigurationDlgProc ConfigurationDlg = nullptr;
+    SusieGetPictureInfoProc GetPictureInfo = nullptr;
+    SusieGetPictureProc GetPicture = nullptr;
+    FARPROC GetPreview = nullptr;
+    FARPROC GetArchiveInfo = nullptr;
+    FARPROC GetFileInfo = nullptr;
+    FARPROC GetFile = nullptr;
+  };
+
+  EntryPoints entry_;
   Type type_ = kNotBound;
 };

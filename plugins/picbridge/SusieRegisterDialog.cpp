@@ -6,8 +6,8 @@
 #include "plugins/picbridge/SusieModule.h"
 #include "plugins/picbridge/SusieRegisterDialogIds.h"
 #include "plugins/picbridge/SusieRegistry.h"
-#include "viewer/IniFile.h"
 #include "viewer/util/Cp932.h"
+#include "viewer/util/IniFile.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 

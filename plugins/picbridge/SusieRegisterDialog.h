@@ -8,8 +8,8 @@
 #include <string>
 
 #include "plugins/shared/PluginTypes.h"
-#include "viewer/win32/ListBox.h"
-#include "viewer/win32/ListView.h"
+#include "viewer/util/win32/ListBox.h"
+#include "viewer/util/win32/ListView.h"
 
 class IniFile;
 class SusieRegistry;

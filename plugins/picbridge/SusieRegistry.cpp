@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 #include "viewer/util/PathText.h"
 #include "viewer/util/TextUtil.h"
 

@@ -9,7 +9,7 @@
 
 #include "tests/support/win32/HostWindow.h"
 #include "viewer/util/TextUtil.h"
-#include "viewer/win32/ListView.h"
+#include "viewer/util/win32/ListView.h"
 
 int main() {
   const int kRows = __argc > 1 ? atoi(__argv[1]) : 10000;

@@ -330,12 +330,12 @@ def check_settings_sheet():
     click_rect((left + 10, top + 5, left + 20, top + 15))
     keys("Right")
     wait_until(lambda: probe("item", "設定", 1005), what="the plug-in page")
-    # The last row selected from the keyboard, then "↑" (the next control)
-    # pressed three times with the space bar.
+    # The last row selected from the keyboard, then "↑" clicked three times.
     click_rect(probe_rect("item", "設定", 1005))
-    keys("End", "Tab")
+    keys("End")
+    up = probe_rect("item", "設定", 1007)
     for _ in range(3):
-        keys("space")
+        click_rect(up)
     click_rect(probe_rect("item", "設定", 1))
     wait_until(lambda: "設定" not in (probe("dialogs") or "").splitlines(), what="the sheet to close")
     expect([t for _, _, t in probe_tabs()], ["デフォルト", "Quillendorbavant", "ビットマップ", "画像ファイル"],

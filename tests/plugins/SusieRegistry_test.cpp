@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/TempIni.h"
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <optional>
-#include <type_traits>
 
 #include "viewer/ArchiverCommand.h"
 #include "viewer/MemberTimes.h"
@@ -13,8 +12,6 @@ namespace {
 
 // A careless DLL may fill the whole name field.
 void EndName(ArchiverEntryInfo& info) { info.fileName[sizeof info.fileName - 1] = '\0'; }
-
-const char* const kTimeNames[3] = {"GetCreateTime", "GetAccessTime", "GetWriteTime"};
 
 std::optional<std::string> ExactTimeText(ArchiverGetTimeExProc getTimeEx, ArchiveHandle archive) {
   FILETIME time = {};
@@ -44,43 +41,41 @@ void ArchiverDll::Unload() {
 }
 
 bool ArchiverDll::Load() {
-  return row_ && DllModule::Load(JoinPath(ExeFolder(), row_->dllName).c_str()) && BindFunctions();
+  return row_ && DllModule::Load(JoinPath(ExeFolder(), row_->dllName).c_str()) && Bind();
 }
 
-bool ArchiverDll::BindFunctions() {
+bool ArchiverDll::Bind() {
   entry_ = EntryPoints();
-  if (!module_ || !row_) return false;
-  const std::string prefix = row_->prefix;
-  auto find = [this, &prefix](auto& proc, const char* name) {
-    proc = Lookup<std::remove_reference_t<decltype(proc)>>((prefix + name).c_str());
-  };
-  find(entry_.getVersion, "GetVersion");
-  find(entry_.getSubVersion, "GetSubVersion");
-  find(entry_.command, "");
-  find(entry_.checkArchive, "CheckArchive");
-  find(entry_.extractMem, "ExtractMem");
-  find(entry_.openArchive, "OpenArchive");
-  find(entry_.closeArchive, "CloseArchive");
-  find(entry_.findFirst, "FindFirst");
-  find(entry_.findNext, "FindNext");
-  find(entry_.setCursorMode, "SetCursorMode");
-  for (int kind = 0; kind < 3; ++kind) {
-    find(entry_.getTime[kind], kTimeNames[kind]);
-    find(entry_.getTimeEx[kind], (std::string(kTimeNames[kind]) + "Ex").c_str());
-  }
-  if (!entry_.getVersion || !entry_.command || !entry_.checkArchive || !entry_.extractMem || !entry_.openArchive ||
-      !entry_.closeArchive || !entry_.findFirst || !entry_.findNext) {
+  if (!row_) return false;
+  BindEntry(entry_.GetVersion, "GetVersion");
+  BindEntry(entry_.GetSubVersion, "GetSubVersion");
+  BindEntry(entry_.Command, "");
+  BindEntry(entry_.CheckArchive, "CheckArchive");
+  BindEntry(entry_.ExtractMem, "ExtractMem");
+  BindEntry(entry_.OpenArchive, "OpenArchive");
+  BindEntry(entry_.CloseArchive, "CloseArchive");
+  BindEntry(entry_.FindFirst, "FindFirst");
+  BindEntry(entry_.FindNext, "FindNext");
+  BindEntry(entry_.SetCursorMode, "SetCursorMode");
+  BindEntry(entry_.GetCreateTime, "GetCreateTime");
+  BindEntry(entry_.GetAccessTime, "GetAccessTime");
+  BindEntry(entry_.GetWriteTime, "GetWriteTime");
+  BindEntry(entry_.GetCreateTimeEx, "GetCreateTimeEx");
+  BindEntry(entry_.GetAccessTimeEx, "GetAccessTimeEx");
+  BindEntry(entry_.GetWriteTimeEx, "GetWriteTimeEx");
+  if (!entry_.GetVersion || !entry_.Command || !entry_.CheckArchive || !entry_.ExtractMem || !entry_.OpenArchive ||
+      !entry_.CloseArchive || !entry_.FindFirst || !entry_.FindNext) {
     entry_ = EntryPoints();
     return false;
   }
-  if (row_->id == kLhaRowId && entry_.setCursorMode) entry_.setCursorMode(FALSE);
+  if (row_->id == kLhaRowId && entry_.SetCursorMode) entry_.SetCursorMode(FALSE);
   return true;
 }
 
 std::string ArchiverDll::VersionText() const {
-  if (!entry_.getVersion) return std::string();
-  bool hasSubVersion = entry_.getSubVersion != nullptr;
-  return ArchiverVersionText(entry_.getVersion(), hasSubVersion, hasSubVersion ? entry_.getSubVersion() : 0);
+  if (!entry_.GetVersion) return std::string();
+  bool hasSubVersion = entry_.GetSubVersion != nullptr;
+  return ArchiverVersionText(entry_.GetVersion(), hasSubVersion, hasSubVersion ? entry_.GetSubVersion() : 0);
 }
 
 ArchiverEntry ArchiverDll::EntryOf(ArchiveHandle archive, const ArchiverEntryInfo& info) const {
@@ -89,9 +84,11 @@ ArchiverEntry ArchiverDll::EntryOf(ArchiveHandle archive, const ArchiverEntryInf
   entry.dosDate = info.dosDate;
   entry.dosTime = info.dosTime;
   entry.name = info.fileName;
+  const ArchiverGetTimeExProc exact[3] = {entry_.GetCreateTimeEx, entry_.GetAccessTimeEx, entry_.GetWriteTimeEx};
+  const ArchiverGetTimeProc plain[3] = {entry_.GetCreateTime, entry_.GetAccessTime, entry_.GetWriteTime};
   for (int kind = 0; kind < 3; ++kind) {
-    entry.times[kind] = MemberTimeText([&] { return ExactTimeText(entry_.getTimeEx[kind], archive); },
-                                       [&] { return PlainTimeText(entry_.getTime[kind], archive); }, info.dosDate,
+    entry.times[kind] = MemberTimeText([&] { return ExactTimeText(exact[kind], archive); },
+                                       [&] { return PlainTimeText(plain[kind], archive); }, info.dosDate,
                                        info.dosTime);
   }
   return entry;
@@ -99,17 +96,17 @@ ArchiverEntry ArchiverDll::EntryOf(ArchiveHandle archive, const ArchiverEntryInf
 
 bool ArchiverDll::ListMembers(HWND owner, const char* archivePath, std::vector<ArchiverEntry>& entries) const {
   entries.clear();
-  if (!entry_.openArchive) return false;
-  ArchiveHandle archive = entry_.openArchive(owner, archivePath, kArchiveQuietMode);
+  if (!entry_.OpenArchive) return false;
+  ArchiveHandle archive = entry_.OpenArchive(owner, archivePath, kArchiveQuietMode);
   if (!archive) return false;
   ArchiverEntryInfo info = {};
-  for (int answer = entry_.findFirst(archive, "*", &info); answer == kArchiveFound;
-       answer = entry_.findNext(archive, &info)) {
+  for (int answer = entry_.FindFirst(archive, "*", &info); answer == kArchiveFound;
+       answer = entry_.FindNext(archive, &info)) {
     EndName(info);
     if (IsFolderEntry(info.fileName) || !IsSafeMemberName(info.fileName, row_->id == kGcaRowId)) continue;
     entries.push_back(EntryOf(archive, info));
   }
-  entry_.closeArchive(archive);
+  entry_.CloseArchive(archive);
   return !entries.empty();
 }
 
@@ -117,12 +114,12 @@ bool ArchiverDll::ExtractMember(HWND owner, const char* archivePath, const Archi
                                 RefBuffer& bytes) const {
   // A member of no bytes would reach a plug-in as (NULL, 0), which asks for
   // its head size instead.
-  if (!entry_.extractMem || entry.size == 0 || entry.size > kMaxMemberBytes) return false;
+  if (!entry_.ExtractMem || entry.size == 0 || entry.size > kMaxMemberBytes) return false;
   std::string command;
   if (!ExtractCommandLine(*row_, archivePath, entry.name.c_str(), TempFolder().c_str(), command)) return false;
   RefBuffer extracted;
   if (!extracted.Allocate(entry.size)) return false;
-  int answer = entry_.extractMem(owner, command.c_str(), extracted.Data(), extracted.Size(), nullptr, nullptr,
+  int answer = entry_.ExtractMem(owner, command.c_str(), extracted.Data(), extracted.Size(), nullptr, nullptr,
                                  nullptr);
   SetForegroundWindow(owner);
   if (answer != 0) return false;
@@ -131,23 +128,23 @@ bool ArchiverDll::ExtractMember(HWND owner, const char* archivePath, const Archi
 }
 
 bool ArchiverDll::FindMember(HWND owner, const char* archivePath, const char* name, ArchiverEntry* entry) const {
-  if (!entry_.openArchive) return false;
-  ArchiveHandle archive = entry_.openArchive(owner, archivePath, kArchiveQuietMode);
+  if (!entry_.OpenArchive) return false;
+  ArchiveHandle archive = entry_.OpenArchive(owner, archivePath, kArchiveQuietMode);
   if (!archive) return false;
   // Some archivers take the name as a pattern: the member found must be
   // the one of exactly this name.
   const bool walk = row_->id == kTarRowId || row_->id == kGcaRowId;
   ArchiverEntryInfo info = {};
   bool found = false;
-  for (int answer = entry_.findFirst(archive, walk ? "*" : name, &info); answer == kArchiveFound;
-       answer = entry_.findNext(archive, &info)) {
+  for (int answer = entry_.FindFirst(archive, walk ? "*" : name, &info); answer == kArchiveFound;
+       answer = entry_.FindNext(archive, &info)) {
     EndName(info);
     if (std::strcmp(info.fileName, name) != 0) continue;
     found = true;
     if (entry) *entry = EntryOf(archive, info);
     break;
   }
-  entry_.closeArchive(archive);
+  entry_.CloseArchive(archive);
   return found;
 }
 

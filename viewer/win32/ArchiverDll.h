@@ -8,8 +8,8 @@
 
 #include "viewer/ArchiverTable.h"
 #include "viewer/util/RefBuffer.h"
+#include "viewer/util/win32/DllModule.h"
 #include "viewer/win32/ArchiverApi.h"
-#include "viewer/win32/DllModule.h"
 
 // What a listing keeps of a member.
 struct ArchiverEntry {
@@ -31,7 +31,7 @@ class ArchiverDll : public DllModule {
   // Binds the 16 entry points; false unless GetVersion, the command entry,
   // CheckArchive, ExtractMem, OpenArchive, CloseArchive, FindFirst and
   // FindNext are all there.
-  bool BindFunctions() override;
+  bool Bind() override;
 
   void InitFromRow(const ArchiverRow& row) { row_ = &row; }
   // Loads the row's DLL by its full path in the executable's folder (never
@@ -56,19 +56,26 @@ class ArchiverDll : public DllModule {
   ArchiverEntry EntryOf(ArchiveHandle archive, const ArchiverEntryInfo& info) const;
 
   struct EntryPoints {
-    ArchiverGetVersionProc getVersion = nullptr;
-    ArchiverGetSubVersionProc getSubVersion = nullptr;
-    ArchiverCommandProc command = nullptr;
-    ArchiverCheckArchiveProc checkArchive = nullptr;
-    ArchiverExtractMemProc extractMem = nullptr;
-    ArchiverOpenArchiveProc openArchive = nullptr;
-    ArchiverCloseArchiveProc closeArchive = nullptr;
-    ArchiverFindFirstProc findFirst = nullptr;
-    ArchiverFindNextProc findNext = nullptr;
-    ArchiverSetCursorModeProc setCursorMode = nullptr;
-    ArchiverGetTimeProc getTime[3] = {};      // creation, access, write
-    ArchiverGetTimeExProc getTimeEx[3] = {};
+    ArchiverGetVersionProc GetVersion = nullptr;
+    ArchiverGetSubVersionProc GetSubVersion = nullptr;
+    ArchiverCommandProc Command = nullptr;  // exported as the prefix alone
+    ArchiverCheckArchiveProc CheckArchive = nullptr;
+    ArchiverExtractMemProc ExtractMem = nullptr;
+    ArchiverOpenArchiveProc OpenArchive = nullptr;
+    ArchiverCloseArchiveProc CloseArchive = nullptr;
+    ArchiverFindFirstProc FindFirst = nullptr;
+    ArchiverFindNextProc FindNext = nullptr;
+    ArchiverSetCursorModeProc SetCursorMode = nullptr;
+    ArchiverGetTimeProc GetCreateTime = nullptr;
+    ArchiverGetTimeProc GetAccessTime = nullptr;
+    ArchiverGetTimeProc GetWriteTime = nullptr;
+    ArchiverGetTimeExProc GetCreateTimeEx = nullptr;
+    ArchiverGetTimeExProc GetAccessTimeEx = nullptr;
+    ArchiverGetTimeExProc GetWriteTimeEx = nullptr;
   };
+
+  // The row's prefix ("UnZip", ...) before every export's name.
+  const char* ExportPrefix() const override { return row_ ? row_->prefix : ""; }
 
   const ArchiverRow* row_ = nullptr;
   EntryPoints entry_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "viewer/ColumnChoice.h"
-#include "viewer/win32/ListBox.h"
+#include "viewer/util/win32/ListBox.h"
 #include "viewer/win32/PluginTab.h"
 #include "viewer/win32/ViewerIds.h"
 

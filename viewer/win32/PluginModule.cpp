@@ -8,55 +8,42 @@ constexpr int kLongestInfoText = 65536;
 }  // namespace
 
 void PluginModule::Unload() {
-  ClearEntryPoints();
+  entry = EntryPoints();
   DllModule::Unload();
 }
 
-void PluginModule::ClearEntryPoints() {
-  GetPluginRevision = nullptr;
-  GetPluginInfo = nullptr;
-  GetColumnInfo = nullptr;
-  IsSupported = nullptr;
-  GetFileInfoList = nullptr;
-  GetFileInfoText1 = nullptr;
-  GetFileInfoText2 = nullptr;
-  GetFileInfoImage1 = nullptr;
-  GetFileInfoImage2 = nullptr;
-  EditDialog = nullptr;
-  ConfigDialog = nullptr;
-}
-
 bool PluginModule::Bind() {
-  ClearEntryPoints();
-  if (!module_) return false;
-  auto revisionProc = Lookup<GetPluginRevisionProc>("GetPluginRevision");
-  if (!revisionProc) return false;
+  entry = EntryPoints();
+  BindEntry(entry.GetPluginRevision, "GetPluginRevision");
+  if (!entry.GetPluginRevision) return false;
   // Compared unsigned, so that a negative revision is refused too.
-  auto revision = static_cast<std::uint32_t>(revisionProc());
-  if (revision > kImageRevision) return false;
-  GetPluginRevision = revisionProc;
-  GetPluginInfo = Lookup<GetPluginInfoProc>("GetPluginInfo");
-  GetColumnInfo = Lookup<GetColumnInfoProc>("GetColumnInfo");
-  IsSupported = Lookup<IsSupportedProc>("IsSupported");
-  GetFileInfoList = Lookup<GetFileInfoListProc>("GetFileInfoList");
-  GetFileInfoText1 = Lookup<GetFileInfoTextProc>("GetFileInfoText1");
-  GetFileInfoText2 = Lookup<GetFileInfoTextProc>("GetFileInfoText2");
-  EditDialog = Lookup<EditDialogProc>("EditDialog");
-  ConfigDialog = Lookup<ConfigDialogProc>("ConfigDialog");
-  if (revision >= kImageRevision) {
-    GetFileInfoImage1 = Lookup<GetFileInfoImageProc>("GetFileInfoImage1");
-    GetFileInfoImage2 = Lookup<GetFileInfoImageProc>("GetFileInfoImage2");
+  auto revision = static_cast<std::uint32_t>(entry.GetPluginRevision());
+  if (revision > kImageRevision) {
+    entry = EntryPoints();
+    return false;
   }
-  if (GetPluginInfo && GetColumnInfo && IsSupported && GetFileInfoList) return true;
-  ClearEntryPoints();
+  BindEntry(entry.GetPluginInfo, "GetPluginInfo");
+  BindEntry(entry.GetColumnInfo, "GetColumnInfo");
+  BindEntry(entry.IsSupported, "IsSupported");
+  BindEntry(entry.GetFileInfoList, "GetFileInfoList");
+  BindEntry(entry.GetFileInfoText1, "GetFileInfoText1");
+  BindEntry(entry.GetFileInfoText2, "GetFileInfoText2");
+  BindEntry(entry.EditDialog, "EditDialog");
+  BindEntry(entry.ConfigDialog, "ConfigDialog");
+  if (revision >= kImageRevision) {
+    BindEntry(entry.GetFileInfoImage1, "GetFileInfoImage1");
+    BindEntry(entry.GetFileInfoImage2, "GetFileInfoImage2");
+  }
+  if (entry.GetPluginInfo && entry.GetColumnInfo && entry.IsSupported && entry.GetFileInfoList) return true;
+  entry = EntryPoints();
   return false;
 }
 
 std::string PluginModule::InfoText(int infoNo) const {
-  int length = GetPluginInfo ? GetPluginInfo(infoNo, nullptr, 0) : 0;
+  int length = entry.GetPluginInfo ? entry.GetPluginInfo(infoNo, nullptr, 0) : 0;
   if (length <= 0 || length > kLongestInfoText) return std::string();
   std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-  if (GetPluginInfo(infoNo, text.data(), length + 1) == 0) return std::string();
+  if (entry.GetPluginInfo(infoNo, text.data(), length + 1) == 0) return std::string();
   text.back() = '\0';
   return text.data();
 }

@@ -8,18 +8,31 @@
 
 #include "plugins/shared/PluginExports.h"
 #include "viewer/OpenFilter.h"
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
 
 class PluginModule : public DllModule {
  public:
+  struct EntryPoints {
+    GetPluginRevisionProc GetPluginRevision = nullptr;
+    GetPluginInfoProc GetPluginInfo = nullptr;
+    GetColumnInfoProc GetColumnInfo = nullptr;
+    IsSupportedProc IsSupported = nullptr;
+    GetFileInfoListProc GetFileInfoList = nullptr;
+    GetFileInfoTextProc GetFileInfoText1 = nullptr;
+    GetFileInfoTextProc GetFileInfoText2 = nullptr;
+    GetFileInfoImageProc GetFileInfoImage1 = nullptr;
+    GetFileInfoImageProc GetFileInfoImage2 = nullptr;
+    EditDialogProc EditDialog = nullptr;
+    ConfigDialogProc ConfigDialog = nullptr;
+  };
+
   ~PluginModule() override { Close(); }
 
   void Unload() override;
-  bool BindFunctions() override { return Bind(); }
   // Refuses a library without GetPluginRevision, GetPluginInfo,
   // GetColumnInfo, IsSupported or GetFileInfoList, or of a revision above 2;
   // the image exports are bound from revision 2 on.
-  bool Bind();
+  bool Bind() override;
   // One of the plug-in's info texts (length asked first), "" when it has
   // none or the library is not bound.
   std::string InfoText(int infoNo) const;
@@ -27,18 +40,6 @@ class PluginModule : public DllModule {
   // texts, up to the first pair with an empty text.
   std::vector<FilterEntry> FileKinds() const;
 
-  GetPluginRevisionProc GetPluginRevision = nullptr;
-  GetPluginInfoProc GetPluginInfo = nullptr;
-  GetColumnInfoProc GetColumnInfo = nullptr;
-  IsSupportedProc IsSupported = nullptr;
-  GetFileInfoListProc GetFileInfoList = nullptr;
-  GetFileInfoTextProc GetFileInfoText1 = nullptr;
-  GetFileInfoTextProc GetFileInfoText2 = nullptr;
-  GetFileInfoImageProc GetFileInfoImage1 = nullptr;
-  GetFileInfoImageProc GetFileInfoImage2 = nullptr;
-  EditDialogProc EditDialog = nullptr;
-  ConfigDialogProc ConfigDialog = nullptr;
-
- private:
-  void ClearEntryPoints();
+  // The viewer calls the plug-in through these.
+  EntryPoints entry;
 };

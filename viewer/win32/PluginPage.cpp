@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "viewer/util/win32/ListBox.h"
+#include "viewer/util/win32/ListView.h"
 #include "viewer/win32/ColumnDialog.h"
 #include "viewer/win32/Controls.h"
-#include "viewer/win32/ListBox.h"
-#include "viewer/win32/ListView.h"
 #include "viewer/win32/PluginManager.h"
 #include "viewer/win32/SettingsSheet.h"
 #include "viewer/win32/ViewerIds.h"
@@ -84,7 +84,7 @@ void UpdateButtons() {
   PluginTab* tab = RowPlugin(row, &position);
   bool configurable = false;
   if (tab && LoadLibraryOf(*tab)) {
-    configurable = tab->module.ConfigDialog != nullptr;
+    configurable = tab->module.entry.ConfigDialog != nullptr;
     for (const FilterEntry& kind : tab->module.FileKinds()) gKinds.Insert(kind.description.c_str(), -1);
     ReleaseIfOff(*tab);
   }
@@ -152,7 +152,7 @@ void RunPluginSettings() {
     ShowErrorBox(gPage, "プラグインのロードに失敗しました");
     return;
   }
-  if (tab->module.ConfigDialog && tab->module.ConfigDialog(gPage) == kOk) {
+  if (tab->module.entry.ConfigDialog && tab->module.entry.ConfigDialog(gPage) == kOk) {
     gPluginSettingsFlags[position].rowsChanged = true;
   }
   ReleaseIfOff(*tab);

@@ -30,14 +30,14 @@ int PluginTab::Load(const char* libraryPath) {
 }
 
 bool PluginTab::ReadDisplayName() {
-  int length = module.GetPluginInfo(1, nullptr, 0);
+  int length = module.entry.GetPluginInfo(1, nullptr, 0);
   if (length <= 0) {
     displayName = FileNameOf(path.c_str(), true);
     return true;
   }
   if (length > kLongestDisplayName) return false;
   std::vector<char> name(static_cast<std::size_t>(length) + 1, '\0');
-  if (module.GetPluginInfo(1, name.data(), length + 1) == 0) return false;
+  if (module.entry.GetPluginInfo(1, name.data(), length + 1) == 0) return false;
   name.back() = '\0';
   displayName = name.data();
   return true;

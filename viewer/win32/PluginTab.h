@@ -11,7 +11,7 @@
 #include "viewer/RowSource.h"
 #include "viewer/TabColumns.h"
 #include "viewer/util/PathText.h"
-#include "viewer/win32/ListView.h"
+#include "viewer/util/win32/ListView.h"
 #include "viewer/win32/PluginModule.h"
 
 class PluginTab {

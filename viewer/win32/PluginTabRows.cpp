@@ -60,7 +60,7 @@ std::string PluginCell(const char* cells, std::size_t blockSize, int column) {
 void PluginTab::ReadColumns() {
   columns.Clear();
   ColumnInfo* block = nullptr;
-  if (module.GetColumnInfo(&block) != kOk || !block) return;  // no columns, positions text as read
+  if (module.entry.GetColumnInfo(&block) != kOk || !block) return;  // no columns, positions text as read
   columns.ReadTable(block, LocalSize(block) / sizeof(ColumnInfo));
   LocalFree(block);
   columns.SetOrder(columnPositions);
@@ -101,17 +101,17 @@ bool PluginTab::NeedsFileTimes() const {
 }
 
 bool PluginTab::AddFile(const char* path, const char* folder, bool noRecent, int row) {
-  if (!module.IsSupported) return false;
+  if (!module.entry.IsSupported) return false;
   RowSource source;
   source.path = path;
-  int head = module.IsSupported(nullptr, 0);
+  int head = module.entry.IsSupported(nullptr, 0);
   if (head <= 0) return false;
   RefBuffer bytes;
-  if (module.IsSupported(path, 0)) {
+  if (module.entry.IsSupported(path, 0)) {
     source.data = source.path.c_str();
   } else {
     if (!ReadFileToRefBuffer(path, bytes, static_cast<std::uint32_t>(head), true)) return false;
-    if (!module.IsSupported(bytes.Data(), bytes.Size())) return false;
+    if (!module.entry.IsSupported(bytes.Data(), bytes.Size())) return false;
     if (!ReadFileToRefBuffer(path, bytes, 0, true)) return false;
     source.data = bytes.Data();
     source.size = bytes.Size();
@@ -121,16 +121,16 @@ bool PluginTab::AddFile(const char* path, const char* folder, bool noRecent, int
 }
 
 bool PluginTab::AddMemberData(const RowSource& source, const char* folder, bool noRecent, int row) {
-  if (!module.IsSupported || !module.IsSupported(source.data, source.size)) return false;
+  if (!module.entry.IsSupported || !module.entry.IsSupported(source.data, source.size)) return false;
   return FillRow(source, folder, noRecent, row);
 }
 
 bool PluginTab::FillRow(const RowSource& source, const char* folder, bool noRecent, int row) {
   RowKey key = RowKey::Of(source);
   if (row < 0 && HasRow(key)) return false;
-  if (!module.GetFileInfoList) return false;
+  if (!module.entry.GetFileInfoList) return false;
   char* cells = nullptr;
-  if (module.GetFileInfoList(source.data, source.size, &cells) != kOk || !cells) return false;
+  if (module.entry.GetFileInfoList(source.data, source.size, &cells) != kOk || !cells) return false;
   const std::size_t blockSize = LocalSize(cells);
   CreateList();
   std::vector<std::string> texts;

@@ -70,8 +70,8 @@ void EmptyPanes() {
 
 // The info text of one pane from the plug-in (text export, else picture).
 void ShowPane(const PluginModule& module, int pane, const void* data, DWORD size) {
-  GetFileInfoTextProc text = pane == 0 ? module.GetFileInfoText1 : module.GetFileInfoText2;
-  GetFileInfoImageProc image = pane == 0 ? module.GetFileInfoImage1 : module.GetFileInfoImage2;
+  GetFileInfoTextProc text = pane == 0 ? module.entry.GetFileInfoText1 : module.entry.GetFileInfoText2;
+  GetFileInfoImageProc image = pane == 0 ? module.entry.GetFileInfoImage1 : module.entry.GetFileInfoImage2;
   if (text) {
     char* info = nullptr;
     if (text(data, size, &info) == kOk && info) {
@@ -138,9 +138,9 @@ void ViewerWindow::PaneKinds(PaneKind* pane1, PaneKind* pane2, bool* hasEdit) {
     return;
   }
   const PluginModule& module = tab->module;
-  *pane1 = PaneKindOf(module.GetFileInfoText1 != nullptr, module.GetFileInfoImage1 != nullptr);
-  *pane2 = PaneKindOf(module.GetFileInfoText2 != nullptr, module.GetFileInfoImage2 != nullptr);
-  *hasEdit = module.EditDialog != nullptr;
+  *pane1 = PaneKindOf(module.entry.GetFileInfoText1 != nullptr, module.entry.GetFileInfoImage1 != nullptr);
+  *pane2 = PaneKindOf(module.entry.GetFileInfoText2 != nullptr, module.entry.GetFileInfoImage2 != nullptr);
+  *hasEdit = module.entry.EditDialog != nullptr;
 }
 
 void ViewerWindow::AddFileToTabs(const char* path, const char* folder) {
@@ -174,17 +174,17 @@ void ViewerWindow::ShowRowInfo() {
   SetInfoText(2, FileNameOf(key->Text().c_str(), true).c_str());
 
   const PluginModule& module = tab->module;
-  if (!module.IsSupported) {
+  if (!module.entry.IsSupported) {
     EmptyPanes();
     return;
   }
   RefBuffer bytes;
   const void* data = key->path.c_str();
   DWORD size = 0;
-  if (key->member || !module.IsSupported(data, 0)) {
+  if (key->member || !module.entry.IsSupported(data, 0)) {
     bool read = key->member ? ExtractRowMember(key->archivePath.c_str(), key->path.c_str(), bytes)
                             : ReadFileToRefBuffer(key->path.c_str(), bytes, 0, true);
-    if (!read || !module.IsSupported(bytes.Data(), bytes.Size())) {
+    if (!read || !module.entry.IsSupported(bytes.Data(), bytes.Size())) {
       EmptyPanes();
       return;
     }
@@ -232,10 +232,10 @@ void ViewerWindow::Rename(HWND window, PluginTab& tab, int row) {
 }
 
 void ViewerWindow::Edit(HWND window, PluginTab& tab, int row) {
-  if (!tab.module.EditDialog) return;
+  if (!tab.module.entry.EditDialog) return;
   // The dialog runs its own message loop: keep the path, not the key.
   const std::string path = tab.KeyOfRow(row)->path;
-  if (tab.module.EditDialog(window, path.c_str()) != kOk) return;
+  if (tab.module.entry.EditDialog(window, path.c_str()) != kOk) return;
   RereadRow(tab, path.c_str(), row);
 }
 

@@ -1,4 +1,4 @@
-#include "viewer/win32/ListView.h"
+#include "viewer/util/win32/ListView.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/win32/HostWindow.h"
-#include "viewer/win32/ListBox.h"
+#include "viewer/util/win32/ListBox.h"
 
 namespace {
 

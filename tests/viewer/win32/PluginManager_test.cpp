@@ -89,13 +89,13 @@ TEST_F(PluginManagerTest, RevisionsDecideTheBindingAndTheImageExports) {
     ASSERT_EQ(PluginManager::LoadOne(path.c_str()), c.result) << c.revision;
     if (c.result != 0) continue;
     const PluginModule& module = gPluginTabs.back()->module;
-    EXPECT_TRUE(module.GetPluginRevision && module.GetPluginInfo && module.GetColumnInfo &&
-                module.IsSupported && module.GetFileInfoList && module.GetFileInfoText1 &&
-                module.GetFileInfoText2 && module.ConfigDialog);
-    EXPECT_EQ(module.GetFileInfoImage1 != nullptr, c.images) << c.revision;
-    EXPECT_EQ(module.GetFileInfoImage2 != nullptr, c.images) << c.revision;
-    ASSERT_NE(module.EditDialog, nullptr);
-    EXPECT_EQ(module.EditDialog(nullptr, path.c_str()), kOk);
+    EXPECT_TRUE(module.entry.GetPluginRevision && module.entry.GetPluginInfo && module.entry.GetColumnInfo &&
+                module.entry.IsSupported && module.entry.GetFileInfoList && module.entry.GetFileInfoText1 &&
+                module.entry.GetFileInfoText2 && module.entry.ConfigDialog);
+    EXPECT_EQ(module.entry.GetFileInfoImage1 != nullptr, c.images) << c.revision;
+    EXPECT_EQ(module.entry.GetFileInfoImage2 != nullptr, c.images) << c.revision;
+    ASSERT_NE(module.entry.EditDialog, nullptr);
+    EXPECT_EQ(module.entry.EditDialog(nullptr, path.c_str()), kOk);
   }
   EXPECT_EQ(gPluginTabs.size(), 3u);
 }
@@ -178,7 +178,7 @@ TEST_F(PluginManagerTest, APluginSwitchedOffKeepsItsPriorityButGetsNoTab) {
   EXPECT_EQ(TabNames(), (Names{"B", "C"}));
   const PluginTab& off = *gPluginTabs[0];
   EXPECT_EQ(off.module.Module(), nullptr);
-  EXPECT_EQ(off.module.GetPluginInfo, nullptr);
+  EXPECT_EQ(off.module.entry.GetPluginInfo, nullptr);
   EXPECT_EQ(off.priority, 0);
   EXPECT_EQ(off.tabIndex, -1);
   EXPECT_EQ(gPluginTabs[1]->tabIndex, 0);
@@ -219,17 +219,17 @@ TEST_F(PluginManagerTest, UnloadingOrAFailedReloadLeavesNoEntryPoint) {
   ASSERT_EQ(PluginManager::LoadOne(path.c_str()), 0);
   PluginTab& tab = *gPluginTabs[0];
   tab.UnloadModule();
-  EXPECT_EQ(tab.module.IsSupported, nullptr);
-  EXPECT_EQ(tab.module.GetFileInfoText1, nullptr);
+  EXPECT_EQ(tab.module.entry.IsSupported, nullptr);
+  EXPECT_EQ(tab.module.entry.GetFileInfoText1, nullptr);
   ASSERT_TRUE(tab.ReloadModule());
-  EXPECT_NE(tab.module.IsSupported, nullptr);
+  EXPECT_NE(tab.module.entry.IsSupported, nullptr);
   tab.UnloadModule();
   ASSERT_TRUE(MoveFileA(path.c_str(), (path + ".gone").c_str()));
   EXPECT_FALSE(tab.ReloadModule());
   EXPECT_EQ(tab.module.Module(), nullptr);
-  EXPECT_EQ(tab.module.GetPluginRevision, nullptr);
-  EXPECT_EQ(tab.module.GetFileInfoList, nullptr);
-  EXPECT_EQ(tab.module.ConfigDialog, nullptr);
+  EXPECT_EQ(tab.module.entry.GetPluginRevision, nullptr);
+  EXPECT_EQ(tab.module.entry.GetFileInfoList, nullptr);
+  EXPECT_EQ(tab.module.entry.ConfigDialog, nullptr);
 }
 
 }  // namespace

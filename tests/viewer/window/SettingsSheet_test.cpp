@@ -44,6 +44,18 @@ void Click(HWND dialog, int id) {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+RECT ScreenRect(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  RECT both = {};
+  IntersectRect(&both, &inner, &outer);
+  return EqualRect(&both, &inner) != FALSE;
+}
+
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 void SelectRow(HWND page, int row) {
@@ -228,6 +240,31 @@ TEST_F(SettingsSheetTest, ThePluginPageOrdersAndSwitchesTabs) {
   EXPECT_EQ(IniInt("b.zpx", "Priority"), 2);
   EXPECT_EQ(IniInt("b.zpx", "Load"), 0);
   EXPECT_EQ(IniInt("a.zpx", "Load"), 1);
+}
+
+// Each control lies inside what the sheet shows of its page (page:id when not).
+TEST_F(SettingsSheetTest, EveryControlOfEveryPageShowsWhole) {
+  Texts cut;
+  int arrows = 0;
+  OpenSettings({Sheet([&cut, &arrows](HWND sheet) {
+    RECT client = {};
+    GetClientRect(sheet, &client);
+    MapWindowPoints(sheet, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (int index = 0; index < 3; ++index) {
+      HWND page = ShowPage(sheet, index);
+      RECT pageRect = ScreenRect(page);
+      RECT shown = {};
+      IntersectRect(&shown, &client, &pageRect);
+      for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        int id = GetDlgCtrlID(control);
+        if (index == 1 && (id == IDC_PLUGINS_UP || id == IDC_PLUGINS_DOWN)) ++arrows;
+        if (!Inside(ScreenRect(control), shown)) cut.push_back(std::to_string(index) + ":" + std::to_string(id));
+      }
+    }
+    DialogScript::Press(sheet, IDCANCEL);
+  })});
+  EXPECT_EQ(cut, Texts{});
+  EXPECT_EQ(arrows, 2);
 }
 
 TEST_F(SettingsSheetTest, AColumnChoiceHoldsAlsoWhenTheSheetIsCancelled) {

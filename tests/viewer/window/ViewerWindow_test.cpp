@@ -270,7 +270,7 @@ TEST_F(ViewerWindowTest, ClearAndReloadKeepTheTabWorking) {
   Open(Quoted(files->Write("menu\\m.rpy", "1")));
   Command(IDM_LIST_RELOAD);
   EXPECT_EQ(Tab(0).list.ItemCount(), 1);
-  EXPECT_NE(Tab(0).module.GetFileInfoList, nullptr);
+  EXPECT_NE(Tab(0).module.entry.GetFileInfoList, nullptr);
   Command(IDM_LIST_CLEAR);
   EXPECT_EQ(Tab(0).list.ItemCount(), 0);
   Open(Quoted(*files / "menu\\m.rpy"));

@@ -1,4 +1,4 @@
-#include "viewer/ListSort.h"
+#include "viewer/util/ListSort.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The ini file without Windows: read whole on every call, rewritten whole on
 // every write, like the profile functions it stands in for.
-#include "viewer/IniProfile.h"
+#include "viewer/util/IniProfile.h"
 
 #include <unistd.h>
 

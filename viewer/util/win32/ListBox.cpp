@@ -1,4 +1,4 @@
-#include "viewer/win32/ListBox.h"
+#include "viewer/util/win32/ListBox.h"
 
 #include <vector>
 

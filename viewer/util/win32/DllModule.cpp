@@ -1,4 +1,6 @@
-#include "viewer/win32/DllModule.h"
+#include "viewer/util/win32/DllModule.h"
+
+#include <string>
 
 #include "viewer/util/win32/Process.h"
 
@@ -15,4 +17,9 @@ bool DllModule::Load(const char* name) {
   ExeFolder();
   module_ = LoadLibraryA(name);
   return module_ != nullptr;
+}
+
+FARPROC DllModule::Export(const char* name) const {
+  if (!module_) return nullptr;
+  return GetProcAddress(module_, (std::string(ExportPrefix()) + name).c_str());
 }

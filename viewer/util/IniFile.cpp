@@ -1,10 +1,10 @@
-#include "viewer/IniFile.h"
+#include "viewer/util/IniFile.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "viewer/IniProfile.h"
 #include "viewer/util/Cp932.h"
+#include "viewer/util/IniProfile.h"
 #include "viewer/util/PathText.h"
 
 void IniFile::SetPath(const char* name, bool asIs) {

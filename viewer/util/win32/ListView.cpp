@@ -1,4 +1,4 @@
-#include "viewer/win32/ListView.h"
+#include "viewer/util/win32/ListView.h"
 
 #include <commctrl.h>
 

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "viewer/ListSort.h"
+#include "viewer/util/ListSort.h"
 #include "viewer/util/RefBuffer.h"
 
 class ListView {

@@ -1,4 +1,4 @@
-#include "viewer/IniProfile.h"
+#include "viewer/util/IniProfile.h"
 
 #include <windows.h>
 
