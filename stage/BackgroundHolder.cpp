@@ -8,12 +8,22 @@ using Maker = Background* (*)();
 
 template <class T> Background* Make() { return new T; }
 
-// By kind; 9 to 11 make nothing.
+// The background of each kind.
 constexpr std::array<Maker, 13> kMakers = {
-    Make<ForestBackground>,   Make<LakeBackground>,  Make<NightSkyBackground>, Make<VillageBackground>,
-    Make<VolcanoBackground>,  Make<CrimorBackground>, Make<HeavenBackground>,  Make<EternalBackground>,
-    Make<RiftaBackground>,    nullptr,                nullptr,                 nullptr,
-    Make<StomachBackground>};
+    Make<ForestBackground>,    // 0
+    Make<LakeBackground>,      // 1
+    Make<NightSkyBackground>,  // 2
+    Make<VillageBackground>,   // 3
+    Make<VolcanoBackground>,   // 4
+    Make<CrimorBackground>,    // 5
+    Make<HeavenBackground>,    // 6
+    Make<EternalBackground>,   // 7
+    Make<RiftaBackground>,     // 8
+    nullptr,                   // 9
+    nullptr,                   // 10
+    nullptr,                   // 11
+    Make<StomachBackground>,   // 12
+};
 
 }  // namespace
 
