@@ -56,13 +56,10 @@ void App::Run(int frameSkip) {
   DrawCadence cadence(frameSkip);
   for (;;) {
     PumpResult message = window_->PumpMessage();
-    if (message == PumpResult::kQuit)
-      return;
-    if (message == PumpResult::kIdle && !window_->IsHiddenOrMinimised() &&
-        pacer.IsFrameDue(frameTimer_->Now())) {
+    if (message == PumpResult::kQuit) return;
+    if (message == PumpResult::kIdle && !window_->IsHiddenOrMinimised() && pacer.IsFrameDue(frameTimer_->Now())) {
       Update();
-      if (cadence.AfterUpdate())
-        Draw();
+      if (cadence.AfterUpdate()) Draw();
     }
     window_->Idle();
   }
@@ -86,6 +83,5 @@ void App::OnKeyDown(WindowKey key) {
 void App::OnClose() { window_->PostQuit(); }
 
 void App::OnActivate() {
-  if (inputManager_)
-    inputManager_->Acquire();
+  if (inputManager_) inputManager_->Acquire();
 }

@@ -19,7 +19,7 @@
 #include "engine/TaskManager.h"
 
 class App {
-public:
+ public:
   App();  // publishes gApp
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -52,7 +52,7 @@ public:
   GameWindow* Window() const { return window_.get(); }
   Snapshot& GetSnapshot() { return snapshot_; }
 
-private:
+ private:
   std::unique_ptr<GameWindow> window_;
   Handle<SinTable> sinTable_;
   Handle<FrameTimer> frameTimer_;

@@ -8,7 +8,7 @@
 
 #include "engine/DatArchive.h"
 
-extern std::uint8_t gArchivesMounted;  // set by the first MountDatArchive
+extern std::uint8_t gArchivesMounted;                             // set by the first MountDatArchive
 extern std::map<std::string, std::uint32_t> gArchiveHeaderSizes;  // by path as mounted
 extern std::map<std::string, DatArchiveEntry> gArchiveEntries;
 

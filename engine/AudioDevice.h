@@ -24,7 +24,7 @@ inline PcmFormat Pcm16Format(std::uint16_t channels, std::uint32_t samplesPerSec
 
 // One secondary buffer, in one PCM format, made whole at creation.
 class SoundBuffer {
-public:
+ public:
   virtual ~SoundBuffer() = default;
   // Locks the range, copies the bytes in and unlocks; false when the range
   // cannot be locked.
@@ -32,7 +32,7 @@ public:
   virtual void Play(bool loop) = 0;
   virtual void Stop() = 0;
   virtual void SetVolume(int hundredthsOfDecibel) = 0;  // 0 is full volume
-  virtual void SetPan(int pan) = 0;                      // -10000 left to 10000 right
+  virtual void SetPan(int pan) = 0;                     // -10000 left to 10000 right
   virtual void SetPosition(std::uint32_t offset) = 0;
 };
 
@@ -48,7 +48,7 @@ enum class StreamWake {
 // middle, and when it stops. Write and WaitForWake are the worker's; the
 // rest is the main thread's.
 class StreamBuffer : public SoundBuffer {
-public:
+ public:
   // Blocks until one of the three signals is set (each wakes one wait).
   virtual StreamWake WaitForWake() = 0;
   // Sets the stop signal, so that the worker ends even when the platform
@@ -65,7 +65,7 @@ enum class AudioOpenResult {
 };
 
 class AudioDevice {
-public:
+ public:
   virtual ~AudioDevice() = default;
   // The device with priority cooperation and a primary buffer of 44100 Hz,
   // 16-bit stereo.

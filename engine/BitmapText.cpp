@@ -24,10 +24,8 @@ void BitmapText::AppendNumber(int value, int digits, char pad) { text_ += Format
 
 float BitmapText::StartX(float x) const {
   float width = static_cast<float>(text_.size() - 1) * advance_ + glyphSize_;
-  if (alignment_ == kRight)
-    return x - width;
-  if (alignment_ == kCentre)
-    return x - width / 2;
+  if (alignment_ == kRight) return x - width;
+  if (alignment_ == kCentre) return x - width / 2;
   return x;
 }
 
@@ -43,15 +41,13 @@ Sprite BitmapText::GlyphQuad(std::size_t i, float x, float y, std::uint32_t colo
   Sprite quad(left, y + glyphSize_, left + glyphSize_, y);
   quad.SetColor(colour);
   std::uint8_t byte = static_cast<std::uint8_t>(text_[i]);
-  if (byte != kEndMark && byte != kBoxMark)
-    quad.texRect = SheetCell(byte);
+  if (byte != kEndMark && byte != kBoxMark) quad.texRect = SheetCell(byte);
   return quad;
 }
 
 Drawable& BitmapText::DrawableFor(std::uint8_t byte) {
   std::unique_ptr<Drawable>* mark = byte == kEndMark ? &endMark_ : byte == kBoxMark ? &boxMark_ : nullptr;
-  if (mark == nullptr)
-    return sheet_;
+  if (mark == nullptr) return sheet_;
   if (*mark == nullptr) {
     *mark = std::make_unique<Drawable>();
     Bind(**mark, byte == kEndMark ? "Img\\System\\END.png" : "Img\\System\\shikaku.png");
@@ -62,8 +58,7 @@ Drawable& BitmapText::DrawableFor(std::uint8_t byte) {
 void BitmapText::Draw(float x, float y, std::uint32_t colour, const Transform2D* transform) {
   for (std::size_t i = 0; i < text_.size(); ++i) {
     Sprite quad = GlyphQuad(i, x, y, colour);
-    if (transform != nullptr)
-      transform->ApplyInPlace(quad);
+    if (transform != nullptr) transform->ApplyInPlace(quad);
     DrawableFor(static_cast<std::uint8_t>(text_[i])).Draw(quad, 0, 0);
   }
 }

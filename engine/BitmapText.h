@@ -13,7 +13,7 @@
 class Transform2D;
 
 class BitmapText {
-public:
+ public:
   enum Alignment { kLeft = 0, kRight = 1, kCentre = 2 };
   static constexpr char kEndMark = 1;
   static constexpr char kBoxMark = 2;
@@ -45,7 +45,7 @@ public:
   // the image's top).
   static TexRect SheetCell(std::uint8_t byte);
 
-private:
+ private:
   Drawable& DrawableFor(std::uint8_t byte);
 
   int alignment_ = kLeft;

@@ -12,17 +12,14 @@ bool ButtonController::IsReleased(int button) const {
 
 bool ButtonController::IsAnyDown() const {
   for (bool held : current_)
-    if (held)
-      return true;
+    if (held) return true;
   return false;
 }
 
 void ButtonController::KeepPrevious() {
-  for (int i = 0; i < kButtonCount; ++i)
-    previous_[i] = current_[i];
+  for (int i = 0; i < kButtonCount; ++i) previous_[i] = current_[i];
 }
 
 void ButtonController::ReleaseAll() {
-  for (int i = 0; i < kButtonCount; ++i)
-    previous_[i] = current_[i] = false;
+  for (int i = 0; i < kButtonCount; ++i) previous_[i] = current_[i] = false;
 }

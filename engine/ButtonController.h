@@ -7,13 +7,13 @@
 static_assert(Controller::kButtonCount == kPadButtonCount, "a PadFrame holds every button");
 
 class ButtonController : public Controller {
-public:
+ public:
   bool IsDown(int button) const override;
   bool IsPressed(int button) const override;
   bool IsReleased(int button) const override;
   bool IsAnyDown() const override;
 
-protected:
+ protected:
   static bool IsButton(int button) { return button >= 0 && button < kButtonCount; }
   // Start of an update: what was current becomes previous.
   void KeepPrevious();

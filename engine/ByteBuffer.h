@@ -10,7 +10,7 @@
 #include "engine/Handle.h"
 
 template <class T> class TypedBuffer {
-public:
+ public:
   TypedBuffer() = default;
   TypedBuffer(const TypedBuffer& other) { Share(other); }
   TypedBuffer(TypedBuffer&& other) noexcept { Swap(other); }
@@ -54,8 +54,7 @@ public:
     if (size != 0) {
       T* block = static_cast<T*>(std::malloc(sizeof(T) * size));
       if (block != nullptr) {
-        if (data != nullptr)
-          std::memcpy(block, data, sizeof(T) * size);
+        if (data != nullptr) std::memcpy(block, data, sizeof(T) * size);
         buffer.Assign(block, size);
       }
     }
@@ -63,10 +62,8 @@ public:
   }
 
   void Release() {
-    if (data_ == nullptr)
-      return;
-    if (DropStrongReference(count_))
-      std::free(data_);
+    if (data_ == nullptr) return;
+    if (DropStrongReference(count_)) std::free(data_);
     count_ = nullptr;
     data_ = nullptr;
     size_ = 0;
@@ -83,7 +80,7 @@ public:
     std::swap(size_, other.size_);
   }
 
-private:
+ private:
   std::uint32_t* count_ = nullptr;
   T* data_ = nullptr;
   std::uint32_t size_ = 0;

@@ -35,22 +35,18 @@ TintRgb ReadPixel(const std::uint8_t* row, int x, PixelFormat format) {
       int p = row[x * 2] | row[x * 2 + 1] << 8;
       return {Expand(p >> 10 & 31, 31), Expand(p >> 5 & 31, 31), Expand(p & 31, 31)};
     }
-    default:
-      return {0, 0, 0};
+    default: return {0, 0, 0};
   }
 }
 
 int BytesPerPixel(PixelFormat format) {
   switch (format) {
     case PixelFormat::kX8R8G8B8:
-    case PixelFormat::kA8R8G8B8:
-      return 4;
+    case PixelFormat::kA8R8G8B8: return 4;
     case PixelFormat::kR5G6B5:
     case PixelFormat::kX1R5G5B5:
-    case PixelFormat::kA1R5G5B5:
-      return 2;
-    default:
-      return 0;
+    case PixelFormat::kA1R5G5B5: return 2;
+    default: return 0;
   }
 }
 

@@ -8,7 +8,7 @@
 float WrapHue(float degrees);
 
 class Color {
-public:
+ public:
   explicit Color(std::uint32_t argb = 0) : argb(argb) {}
   virtual ~Color() = default;
   Color(const Color&) = default;

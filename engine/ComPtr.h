@@ -2,7 +2,7 @@
 // One COM interface pointer (Direct3D, DirectSound). It does not count: the
 // COM object counts itself, and this holder owns one of its references.
 template <class T> class ComPtr {
-public:
+ public:
   ComPtr() = default;
   explicit ComPtr(T* pointer) : pointer_(pointer) {}
   ComPtr(const ComPtr&) = delete;
@@ -12,8 +12,7 @@ public:
   // Releases the held reference. The pointer is cleared as well, so a later
   // Release (or the destructor) cannot release the interface twice.
   void Release() {
-    if (pointer_ != nullptr)
-      pointer_->Release();
+    if (pointer_ != nullptr) pointer_->Release();
     pointer_ = nullptr;
   }
   T* Get() const { return pointer_; }
@@ -24,6 +23,6 @@ public:
     return &pointer_;
   }
 
-private:
+ private:
   T* pointer_ = nullptr;
 };

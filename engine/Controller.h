@@ -9,7 +9,7 @@ class InputManager;
 extern InputManager* gInputManager;  // set by the input manager while it lives
 
 class Controller : public Task {
-public:
+ public:
   static constexpr int kButtonCount = 12;
 
   Controller();  // update order 1, never drawn
@@ -21,6 +21,6 @@ public:
   virtual void Begin() {}  // start of play
   virtual void End() {}    // end of play
 
-protected:
+ protected:
   InputManager* inputManager;
 };

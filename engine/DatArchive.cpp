@@ -11,11 +11,9 @@ bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t
   std::size_t at = 0;
   while (at < count) {
     const void* nul = std::memchr(bytes + at, 0, count - at);
-    if (nul == nullptr)
-      return false;
+    if (nul == nullptr) return false;
     std::size_t pathLength = static_cast<const std::uint8_t*>(nul) - (bytes + at);
-    if (count - at - pathLength - 1 < kDatRecordTail)
-      return false;
+    if (count - at - pathLength - 1 < kDatRecordTail) return false;
     DatRecord record;
     record.path.assign(reinterpret_cast<const char*>(bytes + at), pathLength);
     const std::uint8_t* tail = bytes + at + pathLength + 1;
@@ -25,10 +23,8 @@ bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t
     e.offset = ReadLe32(tail + 8);
     e.raw = tail[12] == 1;
     e.seed = ReadLe32(tail + 13);
-    if (static_cast<std::uint64_t>(e.offset) + e.storedSize > bodyAreaSize)
-      return false;
-    if (!e.raw && (e.plainSize > kDatMaxPlainSize || !CanInflateTo(e.storedSize, e.plainSize)))
-      return false;
+    if (static_cast<std::uint64_t>(e.offset) + e.storedSize > bodyAreaSize) return false;
+    if (!e.raw && (e.plainSize > kDatMaxPlainSize || !CanInflateTo(e.storedSize, e.plainSize))) return false;
     records.push_back(std::move(record));
     at += pathLength + 1 + kDatRecordTail;
   }
@@ -36,11 +32,9 @@ bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t
 }
 
 bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, std::vector<DatRecord>& records) {
-  if (header.size() < 4)
-    return false;
+  if (header.size() < 4) return false;
   const std::uint32_t headerSize = ReadLe32(header.data());
-  if (headerSize < kDatMinHeaderSize || headerSize > fileSize || header.size() != headerSize)
-    return false;
+  if (headerSize < kDatMinHeaderSize || headerSize > fileSize || header.size() != headerSize) return false;
   std::uint8_t* directory = header.data() + 4;
   MersenneTwister keystream(headerSize);
   keystream.Scramble(directory, headerSize - 4);
@@ -49,8 +43,7 @@ bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, 
   sha.Final();
   if (sha.HexDigest().compare(0, kDatDigestLength, reinterpret_cast<const char*>(directory), kDatDigestLength) != 0)
     return false;
-  return ParseDatRecords(directory + kDatDigestLength, headerSize - kDatMinHeaderSize, fileSize - headerSize,
-                         records);
+  return ParseDatRecords(directory + kDatDigestLength, headerSize - kDatMinHeaderSize, fileSize - headerSize, records);
 }
 
 bool DecodeDatBody(const DatArchiveEntry& entry, std::uint8_t* stored, std::uint8_t* plain) {

@@ -59,8 +59,7 @@ std::vector<std::uint8_t> BuildDatArchive(std::vector<DatArchiveInput> inputs) {
     const std::size_t size = input.bytes.size();
     // Compressed only when it comes out at least one byte smaller.
     e.raw = input.raw || !CompressLevel9(input.bytes.data(), size, size == 0 ? 0 : size - 1, body);
-    if (e.raw)
-      body = input.bytes;
+    if (e.raw) body = input.bytes;
     e.storedSize = static_cast<std::uint32_t>(body.size());
     e.plainSize = static_cast<std::uint32_t>(size);
     e.offset = static_cast<std::uint32_t>(bodies.size());

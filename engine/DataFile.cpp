@@ -9,13 +9,11 @@
 DataFile::DataFile(const std::string& path, int mode) { Open(path, mode == 1); }
 
 DataFile::~DataFile() {
-  if (CanWrite())
-    Commit();
+  if (CanWrite()) Commit();
 }
 
 int DataFile::Open(const std::string& path, bool read) {
-  if (open_)
-    return 1;
+  if (open_) return 1;
   readMode_ = read;
   path_ = DiskPathOf(path);
   if (!read) {
@@ -44,8 +42,7 @@ int DataFile::Open(const std::string& path, bool read) {
 }
 
 template <class T> int DataFile::ReadLittleEndian(T& value) {
-  if (!CanRead())
-    return 0;
+  if (!CanRead()) return 0;
   int inside = 0;
   value = 0;
   for (std::size_t i = 0; i < sizeof(T); ++i) {
@@ -66,8 +63,7 @@ std::uint32_t DataFile::ReadString(std::string& out) {
   std::uint32_t count = 0;
   while (CanRead()) {
     char c = static_cast<char>(payload_[position_++]);
-    if (c == '\0')
-      break;
+    if (c == '\0') break;
     out.push_back(c);
     ++count;
   }
@@ -75,8 +71,7 @@ std::uint32_t DataFile::ReadString(std::string& out) {
 }
 
 std::uint32_t DataFile::ReadBytes(void* buffer, std::uint32_t count) {
-  if (!CanRead())
-    return 0;
+  if (!CanRead()) return 0;
   std::uint32_t take = end_ - position_ < count ? end_ - position_ : count;
   std::memcpy(buffer, payload_.data() + position_, take);
   position_ += take;
@@ -84,16 +79,14 @@ std::uint32_t DataFile::ReadBytes(void* buffer, std::uint32_t count) {
 }
 
 template <class T> void DataFile::WriteLittleEndian(T value) {
-  for (std::size_t i = 0; i < sizeof(T); ++i)
-    WriteU8(static_cast<std::uint8_t>(value >> (8 * i)));
+  for (std::size_t i = 0; i < sizeof(T); ++i) WriteU8(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 void DataFile::WriteU32(std::uint32_t value) { WriteLittleEndian(value); }
 void DataFile::WriteU16(std::uint16_t value) { WriteLittleEndian(value); }
 
 void DataFile::WriteU8(std::uint8_t value) {
-  if (CanWrite())
-    written_.push_back(value);
+  if (CanWrite()) written_.push_back(value);
 }
 
 void DataFile::WriteString(const std::string& text) {
@@ -107,11 +100,9 @@ void DataFile::WriteBytes(const void* bytes, std::uint32_t count) {
 }
 
 bool DataFile::Commit() {
-  if (!CanWrite())
-    return false;
+  if (!CanWrite()) return false;
   open_ = false;
-  if (written_.empty())
-    return true;
+  if (written_.empty()) return true;
   std::vector<std::uint8_t> file = EncodeQdvContainer(written_.data(), written_.size());
   written_.clear();
   return WriteHostFileAtomically(path_, file.data(), file.size());

@@ -11,7 +11,7 @@
 #include "engine/FileAccess.h"
 
 class DataFile : public FileAccess {
-public:
+ public:
   DataFile() = default;
   // mode 1 reads, 0 writes.
   DataFile(const std::string& path, int mode);
@@ -52,7 +52,7 @@ public:
   std::uint32_t Size() const { return end_; }
   std::uint32_t Position() const { return position_; }
 
-private:
+ private:
   bool CanRead() const { return open_ && readMode_ && position_ < end_; }
   bool CanWrite() const { return open_ && !readMode_; }
   template <class T> int ReadLittleEndian(T& value);

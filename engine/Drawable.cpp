@@ -9,8 +9,7 @@ Handle<Texture> gBoundTexture;
 
 Drawable::Drawable(bool noBuffer) {
   RenderDevice* device = CurrentRenderDevice();
-  if (noBuffer || device == nullptr)
-    return;
+  if (noBuffer || device == nullptr) return;
   DeviceLockScope lock(gDeviceLock);
   buffer_ = device->CreateVertexBuffer(Sprite::kCorners);
 }
@@ -33,14 +32,12 @@ void Drawable::Draw(Sprite& sprite, int colourMode, int blendMode) {
 
 void Drawable::Upload(Sprite& sprite) {
   const Vertex* vertices = sprite.BuildVertices();
-  if (buffer_ != nullptr)
-    buffer_->Fill(vertices, Sprite::kCorners);
+  if (buffer_ != nullptr) buffer_->Fill(vertices, Sprite::kCorners);
 }
 
 RenderDevice* Drawable::ApplyStates(int colourMode, int blendMode) {
   RenderDevice* device = CurrentRenderDevice();
-  if (device == nullptr)
-    return nullptr;
+  if (device == nullptr) return nullptr;
   if (texture_.Get() != gBoundTexture.Get()) {
     gBoundTexture.Assign(texture_);
     device->SetTexture(texture_ ? texture_->Get() : nullptr);

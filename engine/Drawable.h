@@ -18,7 +18,7 @@ class SpriteGrid;
 extern Handle<Texture> gBoundTexture;
 
 class Drawable {
-public:
+ public:
   // With noBuffer set the drawable only carries a texture and its addressing
   // for RenderGrid. Without a device it gets no buffer either.
   explicit Drawable(bool noBuffer = false);
@@ -40,7 +40,7 @@ public:
   // The grid with this drawable's texture and addressing.
   bool RenderGrid(SpriteGrid& grid, int colourMode, int blendMode);
 
-private:
+ private:
   // Texture, colour, blend and addressing states; the device, or null
   // while there is none.
   RenderDevice* ApplyStates(int colourMode, int blendMode);

@@ -4,7 +4,7 @@
 #include "engine/PathRules.h"
 
 class FileAccess {
-public:
+ public:
   FileAccess() { BaseDirectory(); }
   virtual ~FileAccess() = default;
 };

@@ -6,13 +6,10 @@
 #include "engine/TextTokens.h"
 
 int FileReader::Open(const std::string& path) {
-  if (mode_ != kClosed)
-    return 1;
+  if (mode_ != kClosed) return 1;
   auto found = gArchiveEntries.find(EntryKeyOf(path));
-  if (found != gArchiveEntries.end())
-    return OpenArchiveEntry(found->second);
-  if (!file_.OpenRead(DiskPathOf(path)))
-    return -1;
+  if (found != gArchiveEntries.end()) return OpenArchiveEntry(found->second);
+  if (!file_.OpenRead(DiskPathOf(path))) return -1;
   std::uint64_t size = file_.Size();
   end_ = size > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(size);
   position_ = 0;
@@ -22,8 +19,7 @@ int FileReader::Open(const std::string& path) {
 
 int FileReader::OpenArchiveEntry(const DatArchiveEntry& entry) {
   auto header = gArchiveHeaderSizes.find(entry.archive);
-  if (header == gArchiveHeaderSizes.end() || !file_.OpenRead(DiskPathOf(entry.archive)))
-    return -1;
+  if (header == gArchiveHeaderSizes.end() || !file_.OpenRead(DiskPathOf(entry.archive))) return -1;
   entryOffset_ = static_cast<std::uint64_t>(header->second) + entry.offset;
   // The archive may have changed since it was mounted.
   if (entryOffset_ + entry.storedSize > file_.Size() || !file_.Seek(entryOffset_)) {
@@ -44,8 +40,7 @@ int FileReader::OpenArchiveEntry(const DatArchiveEntry& entry) {
             file_.Read(stored.Data(), entry.storedSize) == entry.storedSize &&
             DecodeDatBody(entry, stored.Data(), plain.Data());
   file_.Close();
-  if (!ok)
-    return -1;
+  if (!ok) return -1;
   data_ = plain;
   end_ = entry.plainSize;
   mode_ = kMemory;
@@ -53,28 +48,23 @@ int FileReader::OpenArchiveEntry(const DatArchiveEntry& entry) {
 }
 
 int FileReader::Finish(std::uint32_t delivered) {
-  if (delivered == 0)
-    return 2;
+  if (delivered == 0) return 2;
   position_ += delivered;
   return position_ < end_ ? 0 : 1;
 }
 
 int FileReader::Read(void* buffer, std::uint32_t count) {
-  if (mode_ == kClosed || position_ >= end_)
-    return 2;
+  if (mode_ == kClosed || position_ >= end_) return 2;
   std::uint32_t take = end_ - position_ < count ? end_ - position_ : count;
   auto* out = static_cast<std::uint8_t*>(buffer);
   switch (mode_) {
-  case kMemory:
-    std::memcpy(out, data_.Data() + position_, take);
-    return Finish(take);
-  case kArchiveStream: {
-    auto got = static_cast<std::uint32_t>(file_.Read(out, take));
-    keystream_->Scramble(out, got);
-    return Finish(got);
-  }
-  default:
-    return Finish(static_cast<std::uint32_t>(file_.Read(out, take)));
+    case kMemory: std::memcpy(out, data_.Data() + position_, take); return Finish(take);
+    case kArchiveStream: {
+      auto got = static_cast<std::uint32_t>(file_.Read(out, take));
+      keystream_->Scramble(out, got);
+      return Finish(got);
+    }
+    default: return Finish(static_cast<std::uint32_t>(file_.Read(out, take)));
   }
 }
 
@@ -83,8 +73,7 @@ template <class T> int FileReader::ReadLittleEndian(T& value) {
   int result = Read(bytes, sizeof(T));
   if (result != 2) {
     value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-      value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
   }
   return result;
 }
@@ -94,8 +83,7 @@ int FileReader::ReadU16(std::uint16_t& value) { return ReadLittleEndian(value); 
 int FileReader::ReadU8(std::uint8_t& value) { return ReadLittleEndian(value); }
 
 ByteBuffer FileReader::GetData() {
-  if (mode_ == kMemory || mode_ == kClosed)
-    return data_;
+  if (mode_ == kMemory || mode_ == kClosed) return data_;
   ByteBuffer whole = ByteBuffer::CopyOf(nullptr, end_);
   std::uint32_t got = 0;
   if (file_.Seek(mode_ == kArchiveStream ? entryOffset_ : 0) && !whole.IsEmpty())
@@ -116,11 +104,11 @@ ByteBuffer FileReader::GetData() {
 namespace {
 // Feeds a reader's bytes to the token readers one at a time.
 class ReaderSource : public ByteSource {
-public:
+ public:
   explicit ReaderSource(FileReader& reader) : reader_(reader) {}
   int ReadByte(std::uint8_t& byte) override { return reader_.Read(&byte, 1); }
 
-private:
+ private:
   FileReader& reader_;
 };
 }  // namespace

@@ -13,7 +13,7 @@
 struct DatArchiveEntry;
 
 class FileReader : public FileAccess {
-public:
+ public:
   enum Mode { kClosed = 0, kMemory = 1, kArchiveStream = 2, kDisk = 3 };
 
   FileReader() = default;
@@ -45,7 +45,7 @@ public:
   std::uint32_t Size() const { return end_; }
   std::uint32_t Position() const { return position_; }
 
-private:
+ private:
   int OpenArchiveEntry(const DatArchiveEntry& entry);
   int Finish(std::uint32_t delivered);
   template <class T> int ReadLittleEndian(T& value);

@@ -22,8 +22,7 @@ void ListFolder(const std::string& folder, NameSet& names) {
 
 void ScanDiskFolder(const std::string& folder, NameSet& names) {
   std::vector<HostFolderEntry> entries;
-  if (!ListHostFolder(DiskPathOf(folder), entries))
-    return;
+  if (!ListHostFolder(DiskPathOf(folder), entries)) return;
   for (const HostFolderEntry& entry : entries) {
     // "." and ".." are skipped by name with every other dot folder.
     if (!entry.isFolder)

@@ -12,7 +12,6 @@ std::string FormatNumber(int value, int digits, char pad) {
                           ? static_cast<std::size_t>(digits) - number.size()
                           : 0,
                       pad);
-  if (value >= 0)
-    return padding + number;
+  if (value >= 0) return padding + number;
   return pad == '0' ? "-" + padding + number : padding + "-" + number;
 }

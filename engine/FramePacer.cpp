@@ -2,8 +2,7 @@
 
 bool FramePacer::IsFrameDue(std::uint32_t now) {
   std::uint32_t elapsed = now - last_;
-  if (elapsed < (countdown_ == 0 ? 16u : 17u))
-    return false;
+  if (elapsed < (countdown_ == 0 ? 16u : 17u)) return false;
   countdown_ = countdown_ == 0 ? 2 : countdown_ - 1;
   last_ = now;
   return true;

@@ -6,23 +6,23 @@
 #include <cstdint>
 
 class FramePacer {
-public:
+ public:
   // now: the frame timer's clock in milliseconds (wrapping).
   bool IsFrameDue(std::uint32_t now);
 
-private:
+ private:
   std::uint32_t countdown_ = 0;
   std::uint32_t last_ = 0;
 };
 
 // Which updates are followed by a drawn frame: every (frameSkip + 1)-th.
 class DrawCadence {
-public:
+ public:
   explicit DrawCadence(int frameSkip) : frameSkip_(frameSkip) {}
   // Called after each update; true when a frame is to be drawn now.
   bool AfterUpdate();
 
-private:
+ private:
   int frameSkip_;
   int updatesSinceDraw_ = 0;
 };

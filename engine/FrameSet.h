@@ -3,9 +3,9 @@
 #include "engine/Drawable.h"
 
 template <int N> class FrameSet {
-public:
+ public:
   class Iter {
-  public:
+   public:
     explicit Iter(Drawable* frames) : frames_(frames) {}
     // The next frame, back to frame 0 after the last.
     Iter& Next() {
@@ -15,7 +15,7 @@ public:
     Drawable& Current() const { return frames_[index_]; }
     int Index() const { return index_; }
 
-  private:
+   private:
     Drawable* frames_;
     int index_ = 0;
   };

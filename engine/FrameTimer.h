@@ -7,7 +7,7 @@
 #include <memory>
 
 class MillisecondClock {
-public:
+ public:
   virtual ~MillisecondClock() = default;
   virtual std::uint32_t Now() = 0;  // wraps after 49.7 days
 };
@@ -16,7 +16,7 @@ public:
 std::unique_ptr<MillisecondClock> CreateMillisecondClock();
 
 class FrameTimer {
-public:
+ public:
   FrameTimer();  // publishes gFrameTimer
   FrameTimer(const FrameTimer&) = delete;
   FrameTimer& operator=(const FrameTimer&) = delete;
@@ -24,7 +24,7 @@ public:
 
   std::uint32_t Now() const { return clock_->Now(); }
 
-private:
+ private:
   std::unique_ptr<MillisecondClock> clock_;
 };
 

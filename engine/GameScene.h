@@ -35,7 +35,7 @@ inline bool IsReplayableCell(long long area, long long column, long long row) {
 }
 
 template <class Scenes> class GameScene : public Task {
-public:
+ public:
   using LogoScene = typename Scenes::LogoScene;
   using TitleScene = typename Scenes::TitleScene;
   using WorldMapScene = typename Scenes::WorldMapScene;
@@ -55,33 +55,29 @@ public:
   // its object.
   void Update() override {
     switch (scene) {
-    case kLogo: UpdateLogo(); break;
-    case kTitle: UpdateTitle(); break;
-    case kWorldMap: UpdateWorldMap(); break;
-    case kReplay: UpdatePlayback(); break;
-    default: break;
+      case kLogo: UpdateLogo(); break;
+      case kTitle: UpdateTitle(); break;
+      case kWorldMap: UpdateWorldMap(); break;
+      case kReplay: UpdatePlayback(); break;
+      default: break;
     }
   }
 
   void Draw() override {
     switch (scene) {
-    case kLogo:
-      if (logo)
-        logo->Draw();
-      break;
-    case kTitle:
-      if (title)
-        title->Draw();
-      break;
-    case kWorldMap:
-      if (map)
-        map->Draw();
-      break;
-    case kReplay:
-      if (replayStage && !replayStage->finished)
-        replayStage->Draw();
-      break;
-    default: break;
+      case kLogo:
+        if (logo) logo->Draw();
+        break;
+      case kTitle:
+        if (title) title->Draw();
+        break;
+      case kWorldMap:
+        if (map) map->Draw();
+        break;
+      case kReplay:
+        if (replayStage && !replayStage->finished) replayStage->Draw();
+        break;
+      default: break;
     }
   }
 
@@ -96,7 +92,7 @@ public:
   Handle<ReplayPad> replayPad;
   std::string replayPath;
 
-private:
+ private:
   // Scenes 0 to 2: the first update only makes the scene's object; later
   // ones update it. True once it reports done (started is then 0 again).
   template <class Scene, class Make> bool StepScene(Handle<Scene>& object, Make make) {
@@ -106,8 +102,7 @@ private:
       return false;
     }
     object->Update();
-    if (!object->done)
-      return false;
+    if (!object->done) return false;
     started = 0;
     return true;
   }
@@ -120,16 +115,14 @@ private:
   }
 
   void UpdateTitle() {
-    if (!StepScene(title, [this] { title.Reset(new TitleScene); }))
-      return;
+    if (!StepScene(title, [this] { title.Reset(new TitleScene); })) return;
     titleResult = title->result;
     if (titleResult == kReplayChosen) {
       replayPath = title->GetSelectedReplayPath();
       scene = kReplay;
     } else if (titleResult == kExit) {
       dead = 1;
-      if (gApp != nullptr && gApp->Window() != nullptr)
-        gApp->Window()->PostQuit();
+      if (gApp != nullptr && gApp->Window() != nullptr) gApp->Window()->PostQuit();
     } else {
       scene = kWorldMap;
     }
@@ -155,8 +148,8 @@ private:
       scene = kTitle;
       return;
     }
-    replayStage.Reset(new StageScene(static_cast<int>(replay.area), static_cast<int>(replay.column),
-                                     static_cast<int>(replay.row)));
+    replayStage.Reset(
+        new StageScene(static_cast<int>(replay.area), static_cast<int>(replay.column), static_cast<int>(replay.row)));
     replayPad.Reset(new ReplayPad);
     replayPad->SetFrames(replay.GetInputs());
     replayStage->SetController(Handle<Controller>(replayPad));

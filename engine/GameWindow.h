@@ -24,7 +24,7 @@ struct WindowSetup {
 };
 
 class GameWindow {
-public:
+ public:
   virtual ~GameWindow() = default;
 
   virtual void* NativeHandle() const = 0;

@@ -24,7 +24,7 @@ struct GlyphImage {
 };
 
 class GlyphSource {
-public:
+ public:
   virtual ~GlyphSource() = default;
   // Makes and selects the font: height in texels, weight (400 normal), face
   // name in CP932, Shift-JIS character set, fixed pitch. False on failure.

@@ -35,8 +35,7 @@ bool GraphicsDevice::Create(void* window, bool fullScreen, bool smallScreen, boo
   backBufferWidth_ = static_cast<float>(setup.width);
   backBufferHeight_ = static_cast<float>(setup.height);
   device_ = CreateRenderDevice(setup);
-  if (device_ == nullptr)
-    return false;
+  if (device_ == nullptr) return false;
   ApplyCreationStates(*device_);
   view_ = kRestingView;
   shakeX_ = shakeY_ = shakeFrames_ = 0;
@@ -63,24 +62,20 @@ void GraphicsDevice::UpdateShake() {
 }
 
 void GraphicsDevice::EndFrame() {
-  if (device_ == nullptr || !device_->Clear(kClearColour, 1.0f))
-    return;
+  if (device_ == nullptr || !device_->Clear(kClearColour, 1.0f)) return;
   DeviceLockScope lock(gDeviceLock);
   if (device_->BeginScene()) {
-    if (gTaskManager != nullptr)
-      gTaskManager->Draw();
+    if (gTaskManager != nullptr) gTaskManager->Draw();
     device_->EndScene();
   }
-  if (!device_->Present())
-    RecoverAfterFailedPresent();
+  if (!device_->Present()) RecoverAfterFailedPresent();
 }
 
 // A reset returns every state to its default and unbinds the texture, so the
 // creation states are set again and the bound-texture cache forgotten
 // (otherwise culling would come back and hide mirrored quads).
 void GraphicsDevice::RecoverAfterFailedPresent() {
-  if (device_->TestCooperativeLevel() != DeviceState::kNeedsReset || !device_->Reset())
-    return;
+  if (device_->TestCooperativeLevel() != DeviceState::kNeedsReset || !device_->Reset()) return;
   ApplyCreationStates(*device_);
   gBoundTexture.Release();
 }

@@ -17,7 +17,7 @@ struct ViewRect {
 };
 
 class GraphicsDevice {
-public:
+ public:
   static constexpr std::uint32_t kClearColour = 0xFF000000;
 
   // Publishes gGraphicsDevice; the embedded TextureManager mounts "Img.dat".
@@ -45,7 +45,7 @@ public:
   const ViewRect& View() const { return view_; }
   TextureManager& Textures() { return textures_; }
 
-private:
+ private:
   void RecoverAfterFailedPresent();
 
   float backBufferWidth_ = 640.0f;

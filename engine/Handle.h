@@ -20,7 +20,7 @@ void DropWeakReference(std::uint32_t* count);
 template <class T> class WeakHandle;
 
 template <class T> class Handle {
-public:
+ public:
   Handle() = default;
   // Wraps a newly made object (no other handle may hold it yet).
   explicit Handle(T* object) { Adopt(object); }
@@ -60,14 +60,12 @@ public:
   }
 
   void Release() {
-    if (pointee_ == nullptr)
-      return;
+    if (pointee_ == nullptr) return;
     std::uint32_t* count = count_;
     T* pointee = pointee_;
     count_ = nullptr;
     pointee_ = nullptr;
-    if (DropStrongReference(count))
-      delete pointee;
+    if (DropStrongReference(count)) delete pointee;
   }
 
   T* Get() const { return pointee_; }
@@ -83,7 +81,7 @@ public:
     std::swap(pointee_, other.pointee_);
   }
 
-private:
+ private:
   template <class U> friend class Handle;
   template <class U> friend class WeakHandle;
 
@@ -94,8 +92,7 @@ private:
     }
   }
   void Share(std::uint32_t* count, T* pointee) {
-    if (pointee == nullptr)
-      return;
+    if (pointee == nullptr) return;
     count_ = count;
     pointee_ = pointee;
     ++*count_;
@@ -108,7 +105,7 @@ private:
 // A reference that does not keep its object alive. The pointee is kept even
 // after the object has died, but only Handle<T>::AssignFromWeak reaches it.
 template <class T> class WeakHandle {
-public:
+ public:
   WeakHandle() = default;
   WeakHandle(const WeakHandle& other) { Assign(other); }
   ~WeakHandle() { Release(); }
@@ -119,8 +116,7 @@ public:
   template <class Other> WeakHandle& Assign(const Other& other) {
     std::uint32_t* count = other.count_;
     auto* pointee = other.pointee_;
-    if (count == count_ && pointee == pointee_)
-      return *this;
+    if (count == count_ && pointee == pointee_) return *this;
     Release();
     if (count != nullptr && (*count & kStrongMask) != 0 && pointee != nullptr) {
       count_ = count;
@@ -131,8 +127,7 @@ public:
   }
 
   void Release() {
-    if (count_ == nullptr)
-      return;
+    if (count_ == nullptr) return;
     DropWeakReference(count_);
     count_ = nullptr;
     pointee_ = nullptr;
@@ -149,7 +144,7 @@ public:
   bool IsAlive() const { return count_ != nullptr && (*count_ & kStrongMask) != 0; }
   const std::uint32_t* CountWord() const { return count_; }
 
-private:
+ private:
   template <class U> friend class Handle;
   template <class U> friend class WeakHandle;
 
@@ -160,7 +155,7 @@ private:
 // A counted heap array (made with new[]); its elements die with the last
 // holder. Its count word has no weak half.
 template <class T> class ArrayHandle {
-public:
+ public:
   ArrayHandle() = default;
   ArrayHandle(T* array, std::uint32_t size) {
     if (array != nullptr) {
@@ -180,10 +175,8 @@ public:
   }
 
   void Release() {
-    if (array_ == nullptr)
-      return;
-    if (DropStrongReference(count_))
-      delete[] array_;
+    if (array_ == nullptr) return;
+    if (DropStrongReference(count_)) delete[] array_;
     count_ = nullptr;
     array_ = nullptr;
     size_ = 0;
@@ -194,10 +187,9 @@ public:
   std::uint32_t Size() const { return size_; }
   const std::uint32_t* CountWord() const { return count_; }
 
-private:
+ private:
   void Share(const ArrayHandle& other) {
-    if (other.array_ == nullptr)
-      return;
+    if (other.array_ == nullptr) return;
     count_ = other.count_;
     array_ = other.array_;
     size_ = other.size_;

@@ -10,7 +10,7 @@
 
 // A file opened for reading, shared with other readers.
 class HostFile {
-public:
+ public:
   HostFile() = default;
   HostFile(const HostFile&) = delete;
   HostFile& operator=(const HostFile&) = delete;
@@ -25,7 +25,7 @@ public:
   // an error).
   std::size_t Read(void* buffer, std::size_t count);
 
-private:
+ private:
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
 };

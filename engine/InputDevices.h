@@ -31,7 +31,7 @@ enum class DeviceRead {
 };
 
 class InputDevices {
-public:
+ public:
   virtual ~InputDevices() = default;
 
   // Each returns false when a step fails; a device made before the failing

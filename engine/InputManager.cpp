@@ -10,8 +10,7 @@ InputManager::InputManager(std::unique_ptr<InputDevices> devices) : devices_(std
 InputManager::~InputManager() {
   pad_.Release();
   devices_.reset();
-  if (gInputManager == this)
-    gInputManager = nullptr;
+  if (gInputManager == this) gInputManager = nullptr;
 }
 
 bool InputManager::CreateDirectInput(void* instance) { return devices_ && devices_->CreateDirectInput(instance); }
@@ -27,30 +26,23 @@ bool InputManager::CreateJoystick(void* window) {
 }
 
 void InputManager::Acquire() {
-  if (!devices_)
-    return;
+  if (!devices_) return;
   for (InputDevice device : {InputDevice::kKeyboard, InputDevice::kJoystick})
-    if (devices_->HasDevice(device))
-      devices_->Acquire(device);
+    if (devices_->HasDevice(device)) devices_->Acquire(device);
 }
 
 void InputManager::Poll() {
   if (devices_) {
     DeviceRead keyboard = devices_->ReadKeyboard(keys_);
-    if (keyboard != DeviceRead::kOk)
-      std::memset(keys_, 0, sizeof keys_);
-    if (keyboard == DeviceRead::kLost)
-      devices_->Acquire(InputDevice::kKeyboard);
+    if (keyboard != DeviceRead::kOk) std::memset(keys_, 0, sizeof keys_);
+    if (keyboard == DeviceRead::kLost) devices_->Acquire(InputDevice::kKeyboard);
     if (devices_->HasDevice(InputDevice::kJoystick)) {
       DeviceRead joystick = devices_->ReadJoystick(joystick_);
-      if (joystick != DeviceRead::kOk)
-        joystick_ = JoystickState{};
-      if (joystick == DeviceRead::kLost)
-        devices_->Acquire(InputDevice::kJoystick);
+      if (joystick != DeviceRead::kOk) joystick_ = JoystickState{};
+      if (joystick == DeviceRead::kLost) devices_->Acquire(InputDevice::kJoystick);
     }
   }
-  if (pad_)
-    pad_->Update();
+  if (pad_) pad_->Update();
 }
 
 void InputManager::SetupPad(const std::uint8_t* keyTable, int xThreshold, int yThreshold, int count) {

@@ -10,7 +10,7 @@
 #include "engine/Pad.h"
 
 class InputManager {
-public:
+ public:
   // Publishes gInputManager. No device exists until the Create calls.
   explicit InputManager(std::unique_ptr<InputDevices> devices = CreateInputDevices());
   InputManager(const InputManager&) = delete;
@@ -35,7 +35,7 @@ public:
   const std::uint8_t* KeyState() const { return keys_; }
   const JoystickState& Joystick() const { return joystick_; }
 
-private:
+ private:
   std::unique_ptr<InputDevices> devices_;
   std::uint8_t keys_[kKeyStateSize] = {};
   JoystickState joystick_ = {};

@@ -8,8 +8,7 @@ inline std::uint32_t ReadLe32(const std::uint8_t* bytes) {
 }
 
 inline void PutLe32(std::uint8_t* out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 inline void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {

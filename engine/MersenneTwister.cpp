@@ -28,8 +28,7 @@ void MersenneTwister::Twist() {
 }
 
 std::uint32_t MersenneTwister::Next() {
-  if (--left_ == 0)
-    Twist();
+  if (--left_ == 0) Twist();
   std::uint32_t y = state_[next_++];
   y ^= y >> 11;
   y ^= (y << 7) & 0x9D2C5680u;
@@ -49,6 +48,5 @@ int MersenneTwister::NextInt(int hi, int lo) {
 }
 
 void MersenneTwister::Scramble(std::uint8_t* bytes, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i)
-    bytes[i] ^= static_cast<std::uint8_t>(Next());
+  for (std::size_t i = 0; i < count; ++i) bytes[i] ^= static_cast<std::uint8_t>(Next());
 }

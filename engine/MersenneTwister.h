@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class MersenneTwister {
-public:
+ public:
   explicit MersenneTwister(std::uint32_t seed) { Seed(seed); }
 
   void Seed(std::uint32_t seed);
@@ -19,7 +19,7 @@ public:
   // unscrambling are the same operation).
   void Scramble(std::uint8_t* bytes, std::size_t count);
 
-private:
+ private:
   static constexpr int kStateSize = 624;
   std::uint32_t state_[kStateSize];
   int left_;

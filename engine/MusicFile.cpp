@@ -24,8 +24,7 @@ void LoadMusicFile(const char* path) {
   gMusicFile.bytes.Release();
   gMusicFile.position = 0;
   FileReader reader;
-  if (reader.Open(path) == 0)
-    gMusicFile.bytes = reader.GetData();
+  if (reader.Open(path) == 0) gMusicFile.bytes = reader.GetData();
 }
 
 std::uint64_t FileLength() { return gMusicFile.bytes.Size(); }
@@ -33,15 +32,12 @@ std::uint64_t FileLength() { return gMusicFile.bytes.Size(); }
 }  // namespace
 
 std::size_t MusicFileRead(void* buffer, std::size_t size, std::size_t count, void* path) {
-  if (gMusicFile.path != static_cast<const char*>(path))
-    LoadMusicFile(static_cast<const char*>(path));
-  if (size == 0 || count == 0)
-    return 0;
+  if (gMusicFile.path != static_cast<const char*>(path)) LoadMusicFile(static_cast<const char*>(path));
+  if (size == 0 || count == 0) return 0;
   const std::uint64_t remaining = FileLength() - gMusicFile.position;
   const std::uint64_t wanted = count > UINT64_MAX / size ? UINT64_MAX : static_cast<std::uint64_t>(size) * count;
   const std::uint64_t copied = std::min(wanted, remaining);
-  if (copied > 0)
-    std::memcpy(buffer, gMusicFile.bytes.Data() + gMusicFile.position, static_cast<std::size_t>(copied));
+  if (copied > 0) std::memcpy(buffer, gMusicFile.bytes.Data() + gMusicFile.position, static_cast<std::size_t>(copied));
   gMusicFile.position += copied;
   return copied == wanted ? count : static_cast<std::size_t>(copied / size);
 }
@@ -87,15 +83,14 @@ bool DecodeMusicFile(const std::string& path, PcmFormat& format, ByteBuffer& pcm
     return false;
   const double seconds = ov_time_total(&file, -1);
   const double bytes = std::floor(seconds * info->channels * info->rate * 2);
-  if (!(seconds > 0) || !(bytes <= kMaxPcmBytes))
-    return false;
-  const PcmFormat decoded = Pcm16Format(static_cast<std::uint16_t>(info->channels), static_cast<std::uint32_t>(info->rate));
+  if (!(seconds > 0) || !(bytes <= kMaxPcmBytes)) return false;
+  const PcmFormat decoded =
+      Pcm16Format(static_cast<std::uint16_t>(info->channels), static_cast<std::uint32_t>(info->rate));
   std::uint32_t length = static_cast<std::uint32_t>(bytes);
   length -= length % decoded.blockAlign;
   const std::uint32_t size = std::max(length, 2 * decoded.bytesPerSecond);
   ByteBuffer block = ByteBuffer::CopyOf(nullptr, size);
-  if (block.IsEmpty())
-    return false;
+  if (block.IsEmpty()) return false;
   std::memset(block.Data(), 0, size);
 
   char* out = reinterpret_cast<char*>(block.Data());
@@ -103,8 +98,7 @@ bool DecodeMusicFile(const std::string& path, PcmFormat& format, ByteBuffer& pcm
   for (std::uint32_t got = 0; got < length;) {
     const int ask = static_cast<int>(std::min<std::uint32_t>(length - got, INT_MAX));
     const long n = ov_read(&file, out + got, ask, 0, 2, 1, &bitstream);
-    if (n <= 0)
-      break;
+    if (n <= 0) break;
     got += static_cast<std::uint32_t>(n);
   }
   format = decoded;

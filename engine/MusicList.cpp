@@ -27,7 +27,6 @@ void ParseMusicList(const void* text, std::size_t size, MusicLoopTable& table) {
 
 std::uint32_t LoopPointBytes(std::uint32_t ms, std::uint32_t bytesPerSecond) {
   std::uint64_t bytes = static_cast<std::uint64_t>(ms) * bytesPerSecond / 1000;
-  if (bytes > UINT32_MAX)
-    bytes = UINT32_MAX;
+  if (bytes > UINT32_MAX) bytes = UINT32_MAX;
   return static_cast<std::uint32_t>(bytes) / kLoopPointUnit * kLoopPointUnit;
 }

@@ -18,50 +18,42 @@ MusicManager::~MusicManager() {
   Stop();
   loops_.clear();
   tracks_.clear();
-  if (gMusicManager == this)
-    gMusicManager = nullptr;
+  if (gMusicManager == this) gMusicManager = nullptr;
 }
 
 void MusicManager::LoadMusicList() {
   loops_.clear();
   FileReader reader;
-  if (reader.Open(kMusicListPath) != 0)
-    return;
+  if (reader.Open(kMusicListPath) != 0) return;
   ByteBuffer text = reader.GetData();
   ParseMusicList(text.Data(), text.Size(), loops_);
 }
 
 void MusicManager::Preload(const std::string& path) {
-  if (!enabled_ || tracks_.count(path) != 0)
-    return;
+  if (!enabled_ || tracks_.count(path) != 0) return;
   auto track = std::make_shared<MusicTrack>();
-  if (!DecodeMusicFile(path, track->format, track->pcm))
-    return;
+  if (!DecodeMusicFile(path, track->format, track->pcm)) return;
   const std::uint32_t length = track->pcm.Size();
   LoopSpan wanted{0, length};
   auto listed = loops_.find(path);
   if (listed != loops_.end()) {
     const std::uint32_t rate = track->format.bytesPerSecond;
     wanted = LoopSpan{LoopPointBytes(listed->second.startMs, rate), LoopPointBytes(listed->second.endMs, rate)};
-    if (wanted.end == 0)
-      wanted.end = length;
+    if (wanted.end == 0) wanted.end = length;
   }
   track->loop = ClampLoop(wanted, length, track->HalfBuffer());
   tracks_[path] = track;
 }
 
 void MusicManager::Play(const std::string& path) {
-  if (!enabled_)
-    return;
+  if (!enabled_) return;
   Stop();
   Preload(path);
   auto cached = tracks_.find(path);
-  if (cached == tracks_.end())
-    return;
+  if (cached == tracks_.end()) return;
   std::shared_ptr<MusicTrack> track = cached->second;
   std::shared_ptr<StreamBuffer> stream = device_.CreateStreamBuffer(track->format, 2 * track->HalfBuffer(), path);
-  if (!stream || !PrimeMusicStream(*stream, *track))
-    return;
+  if (!stream || !PrimeMusicStream(*stream, *track)) return;
   stream_ = stream;
   current_ = track;
   currentPath_ = path;
@@ -69,23 +61,20 @@ void MusicManager::Play(const std::string& path) {
 }
 
 void MusicManager::Stop() {
-  if (!enabled_ || !stream_)
-    return;
+  if (!enabled_ || !stream_) return;
   stream_->Stop();
   EndWorker();
   DropStream();
 }
 
 void MusicManager::Pause() {
-  if (!enabled_ || !worker_)
-    return;
+  if (!enabled_ || !worker_) return;
   stream_->Stop();
   EndWorker();
 }
 
 void MusicManager::Resume() {
-  if (!enabled_ || !stream_ || worker_)
-    return;
+  if (!enabled_ || !stream_ || worker_) return;
   StartWorker();
 }
 
@@ -108,8 +97,7 @@ void MusicManager::StartWorker() {
 }
 
 void MusicManager::EndWorker() {
-  if (!worker_)
-    return;
+  if (!worker_) return;
   stream_->WakeStopped();
   const bool ended = worker_->Join(kWorkerJoinMs);
   worker_.reset();

@@ -16,7 +16,7 @@
 #include "engine/WorkerThread.h"
 
 class MusicManager {
-public:
+ public:
   static constexpr const char* kMusicListPath = "Music\\MusicDataList.mdl";
   // How long the main thread waits for a worker it has told to end.
   static constexpr std::uint32_t kWorkerJoinMs = 2000;
@@ -51,7 +51,7 @@ public:
   // The track of the stream, playing or paused (null when stopped).
   const MusicTrack* StreamTrack() const { return current_.get(); }
 
-private:
+ private:
   void StartWorker();
   // Wakes the worker as the buffer has stopped and waits for it to end. A
   // worker that does not end in time keeps its stream and track alive on its

@@ -12,8 +12,7 @@ bool PrimeMusicStream(StreamBuffer& buffer, MusicTrack& track) {
 
 void RefillFreedHalf(StreamBuffer& buffer, MusicTrack& track, StreamWake wake, std::vector<std::uint8_t>& scratch) {
   const int freed = wake == StreamWake::kStart ? 1 : 0;
-  if (freed != track.nextHalf)
-    return;
+  if (freed != track.nextHalf) return;
   const std::uint32_t half = track.HalfBuffer();
   scratch.resize(half);
   std::uint32_t position = track.position;
@@ -29,8 +28,7 @@ void RunMusicStream(StreamBuffer& buffer, MusicTrack& track) {
   std::vector<std::uint8_t> scratch;
   for (;;) {
     StreamWake wake = buffer.WaitForWake();
-    if (wake != StreamWake::kStart && wake != StreamWake::kMiddle)
-      return;
+    if (wake != StreamWake::kStart && wake != StreamWake::kMiddle) return;
     RefillFreedHalf(buffer, track, wake, scratch);
   }
 }

@@ -9,8 +9,7 @@ constexpr std::uint8_t kHeldBit = 0x80;
 Pad::Pad(int xThreshold, int yThreshold) : xThreshold_(xThreshold), yThreshold_(yThreshold) {}
 
 void Pad::Bind(int button, bool keyboard, std::uint8_t code) {
-  if (IsButton(button))
-    bindings_[button] = Binding{true, keyboard, code};
+  if (IsButton(button)) bindings_[button] = Binding{true, keyboard, code};
 }
 
 void Pad::Update() {
@@ -20,8 +19,7 @@ void Pad::Update() {
     const JoystickState& stick = inputManager->Joystick();
     for (int i = 0; i < kButtonCount; ++i) {
       const Binding& b = bindings_[i];
-      if (!b.bound)
-        continue;
+      if (!b.bound) continue;
       if (b.keyboard)
         current_[i] = (keys[b.code] & kHeldBit) != 0;
       else if (b.code < kStickRight)
@@ -37,8 +35,7 @@ void Pad::Update() {
       // other joystick codes leave the button as it was
     }
   }
-  if (recording_)
-    AppendPadFrame(recorded_, PackPadFrame(current_));
+  if (recording_) AppendPadFrame(recorded_, PackPadFrame(current_));
 }
 
 void Pad::Begin() {

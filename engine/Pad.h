@@ -9,7 +9,7 @@
 #include "engine/ByteBuffer.h"
 
 class Pad : public ButtonController {
-public:
+ public:
   // Joystick codes: 0-31 a button, then the stick directions.
   static constexpr std::uint8_t kStickRight = 32;
   static constexpr std::uint8_t kStickLeft = 33;
@@ -33,7 +33,7 @@ public:
   bool IsRecording() const { return recording_; }
   ByteBuffer GetRecording() const;
 
-private:
+ private:
   struct Binding {
     bool bound = false;
     bool keyboard = false;

@@ -9,14 +9,12 @@ bool gBaseDirectorySet = false;
 
 void ToBackslashes(std::string& path) {
   for (char& c : path)
-    if (c == '/')
-      c = '\\';
+    if (c == '/') c = '\\';
 }
 }  // namespace
 
 const std::string& BaseDirectory() {
-  if (!gBaseDirectorySet && gBaseDirectory.empty())
-    SetBaseDirectory(HostExecutableDirectory());
+  if (!gBaseDirectorySet && gBaseDirectory.empty()) SetBaseDirectory(HostExecutableDirectory());
   return gBaseDirectory;
 }
 
@@ -27,8 +25,7 @@ void SetBaseDirectory(const std::string& folder) {
 
 void ToLowerAscii(std::string& path) {
   for (char& c : path)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
 void ToArchiveKey(std::string& path) {
@@ -38,14 +35,12 @@ void ToArchiveKey(std::string& path) {
   ToBackslashes(base);
   std::string head = path.substr(0, base.size());
   ToLowerAscii(head);
-  if (!base.empty() && head == base)
-    path.erase(0, base.size());
+  if (!base.empty() && head == base) path.erase(0, base.size());
 }
 
 void ToDiskPath(std::string& path) {
   ToBackslashes(path);
-  if (path.size() < 2 || path[1] != ':')
-    path.insert(0, BaseDirectory());
+  if (path.size() < 2 || path[1] != ':') path.insert(0, BaseDirectory());
 }
 
 std::string EntryKeyOf(std::string path) {

@@ -13,8 +13,7 @@ const char kMagic[4] = {'Q', 'D', 'V', '_'};
 }  // namespace
 
 bool ReadQdvHeader(const std::uint8_t* bytes, std::size_t count, QdvHeader& header) {
-  if (count < kQdvHeaderSize || std::memcmp(bytes, kMagic, sizeof(kMagic)) != 0)
-    return false;
+  if (count < kQdvHeaderSize || std::memcmp(bytes, kMagic, sizeof(kMagic)) != 0) return false;
   header.storedLength = ReadLe32(bytes + 4);
   header.plainLength = ReadLe32(bytes + 8);
   header.check = ReadLe32(bytes + 12);
@@ -27,8 +26,7 @@ std::vector<std::uint8_t> EncodeQdvContainer(const std::uint8_t* payload, std::s
   const std::uint32_t check = Sha512CheckWord(payload, count);
   std::vector<std::uint8_t> body;
   const bool compressed = CompressLevel9(payload, count, count, body);
-  if (!compressed)
-    body.assign(payload, payload + count);
+  if (!compressed) body.assign(payload, payload + count);
   MersenneTwister keystream(check);
   keystream.Scramble(body.data(), body.size());
 
@@ -44,15 +42,13 @@ std::vector<std::uint8_t> EncodeQdvContainer(const std::uint8_t* payload, std::s
 
 bool DecodeQdvContainer(const std::uint8_t* bytes, std::size_t count, std::vector<std::uint8_t>& payload) {
   QdvHeader header;
-  if (!ReadQdvHeader(bytes, count, header) || header.storedLength > count - kQdvHeaderSize)
-    return false;
+  if (!ReadQdvHeader(bytes, count, header) || header.storedLength > count - kQdvHeaderSize) return false;
   std::vector<std::uint8_t> body(bytes + kQdvHeaderSize, bytes + kQdvHeaderSize + header.storedLength);
   MersenneTwister keystream(header.check);
   keystream.Scramble(body.data(), body.size());
   if (header.compressed == 1) {
     payload.assign(header.plainLength, 0);
-    if (!InflateExactly(body.data(), body.size(), payload.data(), payload.size()))
-      return false;
+    if (!InflateExactly(body.data(), body.size(), payload.data(), payload.size())) return false;
   } else {
     payload.swap(body);
   }

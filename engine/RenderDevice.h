@@ -32,21 +32,21 @@ enum class PixelFormat : std::uint32_t {
 
 // A texture made by the device. Only the device that made it reads it.
 class DeviceTexture {
-public:
+ public:
   virtual ~DeviceTexture() = default;
 };
 
 // A drawable's own vertices or indices, filled before it is drawn; they
 // survive a device reset.
 class VertexBuffer {
-public:
+ public:
   virtual ~VertexBuffer() = default;
   // Replaces the first count vertices; false when they do not fit.
   virtual bool Fill(const Vertex* vertices, std::uint32_t count) = 0;
 };
 
 class IndexBuffer {
-public:
+ public:
   virtual ~IndexBuffer() = default;
   virtual bool Fill(const std::uint16_t* indices, std::uint32_t count) = 0;
 };
@@ -85,7 +85,7 @@ struct DeviceSetup {
 };
 
 class RenderDevice : public StateSink {
-public:
+ public:
   // Resources; creation is serialised by gDeviceLock at the callers.
   virtual std::unique_ptr<VertexBuffer> CreateVertexBuffer(std::uint32_t vertexCount) = 0;
   virtual std::unique_ptr<IndexBuffer> CreateIndexBuffer(std::uint32_t indexCount) = 0;
@@ -93,8 +93,7 @@ public:
   // or BMP), sized by the image; null when the bytes do not decode. The label
   // (the image's path) names it in recordings.
   virtual std::unique_ptr<DeviceTexture> CreateTextureFromFile(const void* bytes, std::uint32_t size,
-                                                               PixelFormat format,
-                                                               const std::string& label) = 0;
+                                                               PixelFormat format, const std::string& label) = 0;
   // A blank texture with a full mipmap chain whose top level the processor
   // fills (text); the device may round the size up. Null on failure.
   virtual std::unique_ptr<DeviceTexture> CreateBlankTexture(int width, int height, PixelFormat format,
@@ -110,8 +109,8 @@ public:
   // A triangle strip of two triangles over the buffer's first four vertices.
   virtual bool DrawQuad(const VertexBuffer& quad) = 0;
   // An indexed triangle list from vertex 0 and index 0.
-  virtual bool DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices,
-                        std::uint32_t vertexCount, std::uint32_t triangleCount) = 0;
+  virtual bool DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices, std::uint32_t vertexCount,
+                        std::uint32_t triangleCount) = 0;
 
   // The frame.
   virtual bool Clear(std::uint32_t colour, float depth) = 0;

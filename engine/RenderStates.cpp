@@ -13,8 +13,7 @@ const BlendModeStates kBlendModeStates[3] = {
 };
 
 void ApplyColourMode(StateSink& sink, int mode) {
-  if (mode < 0 || mode > 2)
-    return;
+  if (mode < 0 || mode > 2) return;
   const ColourModeStates& states = kColourModeStates[mode];
   sink.SetTextureStageState(0, tss::kColorArg1, states.colorArg1);
   sink.SetTextureStageState(0, tss::kColorArg2, states.colorArg2);
@@ -22,8 +21,7 @@ void ApplyColourMode(StateSink& sink, int mode) {
 }
 
 void ApplyBlendMode(StateSink& sink, int mode) {
-  if (mode < 0 || mode > 2)
-    return;
+  if (mode < 0 || mode > 2) return;
   const BlendModeStates& states = kBlendModeStates[mode];
   sink.SetRenderState(rs::kAlphaBlendEnable, states.enabled ? 1 : 0);
   if (states.enabled) {
@@ -33,8 +31,7 @@ void ApplyBlendMode(StateSink& sink, int mode) {
 }
 
 std::uint32_t AddressModeFor(bool wrap, bool mirror) {
-  if (!wrap)
-    return samp::kBorder;
+  if (!wrap) return samp::kBorder;
   return mirror ? samp::kMirror : samp::kWrap;
 }
 
@@ -42,8 +39,7 @@ void ApplyAddressing(StateSink& sink, bool wrap, bool mirror) {
   std::uint32_t mode = AddressModeFor(wrap, mirror);
   sink.SetSamplerState(0, samp::kAddressU, mode);
   sink.SetSamplerState(0, samp::kAddressV, mode);
-  if (mode == samp::kBorder)
-    sink.SetSamplerState(0, samp::kBorderColor, 0);
+  if (mode == samp::kBorder) sink.SetSamplerState(0, samp::kBorderColor, 0);
 }
 
 void ApplyCreationStates(StateSink& sink) {

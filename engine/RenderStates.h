@@ -48,7 +48,7 @@ constexpr std::uint32_t kBorder = 4;
 
 // Receives state changes: the device itself, or a recorder in tests.
 class StateSink {
-public:
+ public:
   virtual ~StateSink() = default;
   virtual void SetRenderState(std::uint32_t state, std::uint32_t value) = 0;
   virtual void SetTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value) = 0;

@@ -7,7 +7,7 @@
 #include "engine/ByteBuffer.h"
 
 class ReplayPad : public ButtonController {
-public:
+ public:
   ReplayPad() = default;
 
   // The recording to play, before play starts.
@@ -20,7 +20,7 @@ public:
   bool IsPlaying() const { return playing_; }
   std::uint32_t Position() const { return position_; }
 
-private:
+ private:
   bool playing_ = false;
   ByteBuffer frames_;
   std::uint32_t position_ = 0;

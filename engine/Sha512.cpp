@@ -30,8 +30,7 @@ void Sha512::Init() {
   static const std::uint64_t kInitial[8] = {0x6a09e667f3bcc908, 0xbb67ae8584caa73b, 0x3c6ef372fe94f82b,
                                             0xa54ff53a5f1d36f1, 0x510e527fade682d1, 0x9b05688c2b3e6c1f,
                                             0x1f83d9abfb41bd6b, 0x5be0cd19137e2179};
-  for (int i = 0; i < 8; ++i)
-    hash_[i] = kInitial[i];
+  for (int i = 0; i < 8; ++i) hash_[i] = kInitial[i];
   bitCountHigh_ = 0;
   bitCountLow_ = 0;
   buffered_ = 0;
@@ -42,14 +41,11 @@ void Sha512::Update(const void* bytes, std::size_t count) {
   std::uint64_t bits = static_cast<std::uint64_t>(count) << 3;
   bitCountHigh_ += static_cast<std::uint64_t>(count) >> 61;
   bitCountLow_ += bits;
-  if (bitCountLow_ < bits)
-    ++bitCountHigh_;
+  if (bitCountLow_ < bits) ++bitCountHigh_;
   while (count > 0) {
     std::size_t take = sizeof(buffer_) - buffered_;
-    if (take > count)
-      take = count;
-    for (std::size_t i = 0; i < take; ++i)
-      buffer_[buffered_ + i] = in[i];
+    if (take > count) take = count;
+    for (std::size_t i = 0; i < take; ++i) buffer_[buffered_ + i] = in[i];
     buffered_ += take;
     in += take;
     count -= take;
@@ -68,8 +64,7 @@ void Sha512::Final() {
   }
   const std::uint8_t mark = 0x80, zero = 0;
   Update(&mark, 1);
-  while (buffered_ != 112)
-    Update(&zero, 1);
+  while (buffered_ != 112) Update(&zero, 1);
   Update(length, sizeof(length));
 }
 
@@ -85,8 +80,7 @@ void Sha512::Compress(const std::uint8_t* block) {
   std::uint64_t w[80];
   for (int t = 0; t < 16; ++t) {
     std::uint64_t v = 0;
-    for (int b = 0; b < 8; ++b)
-      v = (v << 8) | block[8 * t + b];
+    for (int b = 0; b < 8; ++b) v = (v << 8) | block[8 * t + b];
     w[t] = v;
   }
   for (int t = 16; t < 80; ++t) {

@@ -6,7 +6,7 @@
 #include <string>
 
 class Sha512 {
-public:
+ public:
   Sha512() { Init(); }
 
   void Init();
@@ -18,7 +18,7 @@ public:
   // The usual 128-character lower-case hexadecimal form of the digest.
   std::string HexDigest() const;
 
-private:
+ private:
   void Compress(const std::uint8_t* block);
 
   std::uint64_t hash_[8];

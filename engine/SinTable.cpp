@@ -9,8 +9,7 @@ SinTable::SinTable() {
   halfPi = 2.0f * quarterPi;
   pi = 4.0f * quarterPi;
   // Computed from the float pi, as the angle unit has always been.
-  for (int i = 0; i < kTurn; ++i)
-    cosTable[i] = static_cast<float>(std::cos(i * static_cast<double>(pi) / 2048.0));
+  for (int i = 0; i < kTurn; ++i) cosTable[i] = static_cast<float>(std::cos(i * static_cast<double>(pi) / 2048.0));
   atanTable[0] = -512;
   atanTable[kTurn] = 512;
   for (int i = 1; i < kTurn; ++i) {
@@ -21,15 +20,13 @@ SinTable::SinTable() {
 }
 
 SinTable::~SinTable() {
-  if (gSinTable == this)
-    gSinTable = nullptr;
+  if (gSinTable == this) gSinTable = nullptr;
 }
 
 int SinTable::AtanOfRatio(float ratio) const {
   // 0/0 and infinite inputs give NaN ratios; they and any ratio outside
   // [-1, 1] are kept inside the table.
-  if (!(ratio >= -1.0f && ratio <= 1.0f))
-    ratio = ratio > 1.0f ? 1.0f : (ratio < -1.0f ? -1.0f : 0.0f);
+  if (!(ratio >= -1.0f && ratio <= 1.0f)) ratio = ratio > 1.0f ? 1.0f : (ratio < -1.0f ? -1.0f : 0.0f);
   return atanTable[atanMiddle + static_cast<int>(2048.0f * ratio)];
 }
 

@@ -3,7 +3,7 @@
 // +y (up). One instance, gSinTable, holds the cosine table and a table-driven
 // arctangent; every rotation and aimed shot reads them.
 class SinTable {
-public:
+ public:
   static constexpr int kTurn = 4096;
 
   SinTable();  // publishes itself in gSinTable
@@ -24,7 +24,7 @@ public:
   int atanTable[kTurn + 1];
   int atanMiddle = kTurn / 2;
 
-private:
+ private:
   int AtanOfRatio(float ratio) const;
 };
 

@@ -15,8 +15,7 @@ bool SameLetters(char a, char b) {
 
 bool HasAffix(const std::string& name, std::size_t at, const char* affix) {
   for (std::size_t i = 0; affix[i] != '\0'; ++i)
-    if (at + i >= name.size() || !SameLetters(name[at + i], affix[i]))
-      return false;
+    if (at + i >= name.size() || !SameLetters(name[at + i], affix[i])) return false;
   return true;
 }
 
@@ -28,8 +27,7 @@ int ScreenshotNumber(const std::string& name) {
     return -1;
   int number = 0;
   for (std::size_t i = 2; i + 4 < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9')
-      return -1;
+    if (name[i] < '0' || name[i] > '9') return -1;
     number = number * 10 + (name[i] - '0');
   }
   return number;
@@ -41,14 +39,11 @@ int NextSnapshotNumber(const std::string& folder, const NameSet& paths) {
   const std::string prefix = folder + "\\";
   int next = 0;
   for (const std::string& path : paths) {
-    if (path.compare(0, prefix.size(), prefix) != 0)
-      continue;
+    if (path.compare(0, prefix.size(), prefix) != 0) continue;
     std::string name = path.substr(prefix.size());
-    if (name.find_first_of("\\/") != std::string::npos)
-      continue;  // in a sub-folder
+    if (name.find_first_of("\\/") != std::string::npos) continue;  // in a sub-folder
     int number = ScreenshotNumber(name);
-    if (number >= 0 && number < INT_MAX && number + 1 > next)
-      next = number + 1;
+    if (number >= 0 && number < INT_MAX && number + 1 > next) next = number + 1;
   }
   return next;
 }
@@ -67,12 +62,9 @@ void Snapshot::Init(const std::string& folder) {
 
 void Snapshot::Save() {
   RenderDevice* device = CurrentRenderDevice();
-  if (folder_.empty() || device == nullptr)
-    return;
+  if (folder_.empty() || device == nullptr) return;
   std::string path = SnapshotPath(folder_, next_);
-  while (HostFileExists(path) && next_ < INT_MAX)
-    path = SnapshotPath(folder_, ++next_);
+  while (HostFileExists(path) && next_ < INT_MAX) path = SnapshotPath(folder_, ++next_);
   device->SaveBackBufferBmp(path);
-  if (next_ < INT_MAX)
-    ++next_;
+  if (next_ < INT_MAX) ++next_;
 }

@@ -14,7 +14,7 @@ int NextSnapshotNumber(const std::string& folder, const NameSet& paths);
 std::string SnapshotPath(const std::string& folder, int number);
 
 class Snapshot {
-public:
+ public:
   Snapshot() = default;
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
@@ -28,7 +28,7 @@ public:
   void Save();
   int Next() const { return next_; }
 
-private:
+ private:
   std::string folder_;
   int next_ = 0;
 };

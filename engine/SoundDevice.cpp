@@ -10,8 +10,7 @@ SoundDevice::~SoundDevice() {
   soundManager_.Release();
   musicManager_.Release();
   device_.reset();
-  if (gSoundDevice == this)
-    gSoundDevice = nullptr;
+  if (gSoundDevice == this) gSoundDevice = nullptr;
 }
 
 bool SoundDevice::Create(void* window) {

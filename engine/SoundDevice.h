@@ -10,7 +10,7 @@
 #include "engine/SoundManager.h"
 
 class SoundDevice {
-public:
+ public:
   // Publishes gSoundDevice; sound is disabled until Create succeeds. The
   // device must not be null.
   explicit SoundDevice(std::unique_ptr<AudioDevice> device = CreateAudioDevice());
@@ -28,7 +28,7 @@ public:
 
   bool IsEnabled() const { return enabled_; }
 
-private:
+ private:
   std::unique_ptr<AudioDevice> device_;
   Handle<MusicManager> musicManager_;
   Handle<SoundManager> soundManager_;

@@ -12,7 +12,7 @@
 using SoundEntry = Handle<SoundBuffer>;
 
 class SoundManager {
-public:
+ public:
   // Mounts "Sound.dat"; publishes gSoundManager. The device must outlive
   // the manager.
   SoundManager(AudioDevice& device, bool enabled);
@@ -34,7 +34,7 @@ public:
 
   bool IsEnabled() const { return enabled_; }
 
-private:
+ private:
   SoundEntry Load(const std::string& path);
 
   AudioDevice& device_;

@@ -12,7 +12,7 @@ struct ViewRect;
 
 // An optional displacement of every projected corner (one boss's wave).
 class ScreenWarp {
-public:
+ public:
   virtual ~ScreenWarp() = default;
   // A point in back-buffer pixels to its displaced x and y.
   virtual float MapX(float x, float y) = 0;
@@ -35,7 +35,7 @@ extern ScreenWarp* gScreenWarp;
 // The projection of view units onto the back buffer through the view
 // rectangle as it is at construction, shared by sprites and sprite grids.
 class ViewProjection {
-public:
+ public:
   ViewProjection(const ViewRect& view, float backBufferWidth, float backBufferHeight);
 
   // A point in back-buffer pixels (y down) and its rhw: 1 when flat,
@@ -43,7 +43,7 @@ public:
   // moves the flat point before the pull.
   Vertex Project(float x, float y, float depth, ScreenWarp* warp) const;
 
-private:
+ private:
   float left_;
   float top_;
   float scaleX_;
@@ -58,7 +58,7 @@ struct TexRect {
 };
 
 class Sprite {
-public:
+ public:
   // Corner order: 0 left-top, 1 right-top, 2 left-bottom, 3 right-bottom.
   static constexpr int kCorners = 4;
 
@@ -101,6 +101,6 @@ public:
   float backBufferWidth;
   float backBufferHeight;
 
-private:
+ private:
   template <class Change> Sprite& Changed(Sprite& out, bool inPlace, Change change);
 };

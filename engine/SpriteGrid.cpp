@@ -34,8 +34,7 @@ SpriteGrid::SpriteGrid(int cols, int rows, bool defaultTexCoords)
     vertexBuffer = device->CreateVertexBuffer(PointCount());
     indexBuffer = device->CreateIndexBuffer(static_cast<std::uint32_t>(indices.size()));
   }
-  if (indexBuffer != nullptr)
-    indexBuffer->Fill(indices.data(), static_cast<std::uint32_t>(indices.size()));
+  if (indexBuffer != nullptr) indexBuffer->Fill(indices.data(), static_cast<std::uint32_t>(indices.size()));
 
   for (std::uint32_t n = 0; n < PointCount(); ++n) {
     vertices.Data()[n] = Vertex{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFF, 0.0f, 0.0f};
@@ -74,7 +73,6 @@ const Vertex* SpriteGrid::BuildVertices() {
     vertex.u = p.u;
     vertex.v = p.v;
   }
-  if (vertexBuffer != nullptr)
-    vertexBuffer->Fill(vertices.Data(), PointCount());
+  if (vertexBuffer != nullptr) vertexBuffer->Fill(vertices.Data(), PointCount());
   return vertices.Data();
 }

@@ -25,7 +25,7 @@ struct GridPoint {
 std::vector<std::uint16_t> GridIndices(int cols, int rows);
 
 class SpriteGrid {
-public:
+ public:
   // cols and rows at least 2. With default texture coordinates the points
   // spread the whole texture (the bottom row samples its bottom).
   SpriteGrid(int cols, int rows, bool defaultTexCoords = true);

@@ -28,16 +28,13 @@ void StandInScene::Update() {
     Handle<Texture> card = textures.Get("Img\\StandIn\\card.png");
     card_.SetTexture(card, 1, 0);
     waveTexture_.SetTexture(card, 1, 0);
-    for (int i = 0; i < 3; ++i)
-      addressing_[i].SetTexture(card, kAddressings[i].wrap, kAddressings[i].mirror);
+    for (int i = 0; i < 3; ++i) addressing_[i].SetTexture(card, kAddressings[i].wrap, kAddressings[i].mirror);
     wave_.SetRect(360, 140, 620, 20);
-    if (gMusicManager != nullptr)
-      gMusicManager->Play(kTrackPath);
+    if (gMusicManager != nullptr) gMusicManager->Play(kTrackPath);
     loaded_ = true;
   }
   const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
-  if (pad != nullptr && pad->IsPressed(kOkButton) && gSoundManager != nullptr)
-    gSoundManager->Play(kEffectPath);
+  if (pad != nullptr && pad->IsPressed(kOkButton) && gSoundManager != nullptr) gSoundManager->Play(kEffectPath);
   ++frame_;
 }
 
@@ -98,11 +95,9 @@ void StandInScene::DrawMotion() {
 
 void StandInScene::DrawButtons() {
   const Pad* pad = gInputManager != nullptr ? gInputManager->GetPad().Get() : nullptr;
-  if (pad == nullptr)
-    return;
+  if (pad == nullptr) return;
   for (int i = 0; i < kShownButtons; ++i) {
-    if (!pad->IsDown(i))
-      continue;
+    if (!pad->IsDown(i)) continue;
     float left = static_cast<float>(kButtonLeft + i * kButtonPitch);
     Sprite square(left, kButtonTop, left + kButtonSize, kButtonTop - kButtonSize);
     base_.Draw(square, 0, 2);

@@ -18,7 +18,7 @@
 #include "engine/Task.h"
 
 class StandInScene : public Task {
-public:
+ public:
   static constexpr int kCellSize = 80;
   static constexpr int kCellPitch = 100;
   static constexpr int kBoardLeft = 40;
@@ -37,7 +37,7 @@ public:
   void Update() override;
   void Draw() override;
 
-private:
+ private:
   void DrawBoard();
   void DrawAddressing();
   void DrawMotion();

@@ -6,7 +6,7 @@
 #include "engine/Handle.h"
 
 class Task {
-public:
+ public:
   // drawOrder 0: never drawn.
   Task(std::uint32_t updateOrder, std::uint32_t drawOrder);
   Task(const Task&) = delete;

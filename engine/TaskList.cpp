@@ -15,8 +15,7 @@ void TaskList::Insert(const Handle<Task>& task) {
   task->self.Assign(task);
   // multimap inserts after every equal key, which keeps insertion order.
   updateSet_.emplace(task->updateOrder, task);
-  if (task->drawOrder != 0)
-    drawSet_.emplace(task->drawOrder, task);
+  if (task->drawOrder != 0) drawSet_.emplace(task->drawOrder, task);
 }
 
 void TaskList::Update() {

@@ -9,7 +9,7 @@
 #include "engine/Task.h"
 
 class TaskList {
-public:
+ public:
   TaskList() = default;
   TaskList(const TaskList&) = delete;
   TaskList& operator=(const TaskList&) = delete;
@@ -37,7 +37,7 @@ public:
   std::size_t UpdateCount() const { return updateSet_.size(); }
   std::size_t DrawCount() const { return drawSet_.size(); }
 
-private:
+ private:
   using TaskSet = std::multimap<std::uint32_t, Handle<Task>>;
   void Insert(const Handle<Task>& task);
 

@@ -5,7 +5,7 @@
 #include "engine/TaskList.h"
 
 class TaskManager {
-public:
+ public:
   TaskManager();  // publishes itself in gTaskManager
   TaskManager(const TaskManager&) = delete;
   TaskManager& operator=(const TaskManager&) = delete;
@@ -16,7 +16,7 @@ public:
   void Draw() { list_->Draw(); }
   TaskList& List() { return *list_; }
 
-private:
+ private:
   std::unique_ptr<TaskList> list_;
 };
 

@@ -21,8 +21,7 @@ struct CommentState {
   }
   // Outside a comment: opens one at "//" or "/*".
   bool TryOpen(std::uint8_t prev, std::uint8_t c) {
-    if (prev != '/' || (c != '/' && c != '*'))
-      return false;
+    if (prev != '/' || (c != '/' && c != '*')) return false;
     (c == '/' ? line : block) = true;
     return true;
   }
@@ -31,8 +30,7 @@ struct CommentState {
 bool IsBlank(std::uint8_t c) { return c == ' ' || c == '\t'; }
 
 void DropLast(std::string& text) {
-  if (!text.empty())
-    text.pop_back();
+  if (!text.empty()) text.pop_back();
 }
 
 }  // namespace
@@ -59,8 +57,7 @@ int ReadIntToken(ByteSource& source, int& out, std::uint8_t delimiter) {
         comment.TryOpen(prev, c);
       }
       prev = c;
-      if (source.ReadByte(c) != 0)
-        break;
+      if (source.ReadByte(c) != 0) break;
     }
   }
   out = static_cast<int>(negative ? 0u - value : value);
@@ -72,8 +69,7 @@ int ReadStringToken(ByteSource& source, std::string& out, std::uint8_t delimiter
   CommentState comment;
   bool inQuotes = false;
   std::uint8_t prev = 0, c = 0;
-  if (source.ReadByte(c) != 0)
-    return 1;
+  if (source.ReadByte(c) != 0) return 1;
   for (;;) {
     if (comment.IsOpen()) {
       comment.LookForEnd(prev, c);
@@ -85,8 +81,7 @@ int ReadStringToken(ByteSource& source, std::string& out, std::uint8_t delimiter
     } else if (c == delimiter) {
       return 0;
     } else if (comment.TryOpen(prev, c)) {
-      if (!quoted)
-        DropLast(out);  // the '/' that opened it
+      if (!quoted) DropLast(out);  // the '/' that opened it
     } else if (quoted) {
       inQuotes = c == '"';
     } else if (prev == kCr && c == kLf) {
@@ -95,8 +90,7 @@ int ReadStringToken(ByteSource& source, std::string& out, std::uint8_t delimiter
       out.push_back(static_cast<char>(c));
     }
     prev = c;
-    if (source.ReadByte(c) != 0)
-      return 1;
+    if (source.ReadByte(c) != 0) return 1;
   }
 }
 
@@ -107,7 +101,6 @@ std::string FormatZeroPadded(int value, int width) {
     sign = "-";
     digits.erase(0, 1);
   }
-  if (static_cast<int>(digits.size()) < width)
-    digits.insert(0, width - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
   return sign + digits;
 }

@@ -9,24 +9,23 @@
 // Read results: 0 a byte was read and more remain, 1 a byte was read and it
 // was the last, 2 nothing was read.
 class ByteSource {
-public:
+ public:
   virtual ~ByteSource() = default;
   virtual int ReadByte(std::uint8_t& byte) = 0;
 };
 
 // A source over bytes in memory.
 class MemoryByteSource : public ByteSource {
-public:
+ public:
   MemoryByteSource(const void* bytes, std::size_t count)
       : bytes_(static_cast<const std::uint8_t*>(bytes)), count_(count) {}
   int ReadByte(std::uint8_t& byte) override {
-    if (at_ >= count_)
-      return 2;
+    if (at_ >= count_) return 2;
     byte = bytes_[at_++];
     return at_ < count_ ? 0 : 1;
   }
 
-private:
+ private:
   const std::uint8_t* bytes_;
   std::size_t count_;
   std::size_t at_ = 0;

@@ -7,13 +7,13 @@
 #include "engine/RenderDevice.h"
 
 class Texture {
-public:
+ public:
   explicit Texture(std::unique_ptr<DeviceTexture> texture) : texture_(std::move(texture)) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   const DeviceTexture* Get() const { return texture_.get(); }
 
-private:
+ private:
   std::unique_ptr<DeviceTexture> texture_;
 };

@@ -23,8 +23,7 @@ TextureManager::~TextureManager() {
 
 Handle<Texture> TextureManager::Get(const std::string& path) {
   auto cached = cache_.find(path);
-  if (cached != cache_.end())
-    return cached->second;
+  if (cached != cache_.end()) return cached->second;
 
   FileReader reader;
   if (reader.Open(path) == -1) {

@@ -11,7 +11,7 @@
 #include "engine/Texture.h"
 
 class TextureManager {
-public:
+ public:
   // Publishes gTextureManager and mounts "Img.dat".
   TextureManager();
   TextureManager(const TextureManager&) = delete;
@@ -30,7 +30,7 @@ public:
 
   std::size_t CachedCount() const { return cache_.size(); }
 
-private:
+ private:
   std::map<std::string, Handle<Texture>> cache_;
   SurfaceCopy capture_;  // reused, so repeated captures do not reallocate
 };

@@ -4,13 +4,10 @@
 #include "engine/Sprite.h"
 
 std::uint32_t ModulateColor(std::uint32_t a, std::uint32_t b) {
-  if (a == 0xFFFFFFFF)
-    return b;
-  if (b == 0xFFFFFFFF)
-    return a;
+  if (a == 0xFFFFFFFF) return b;
+  if (b == 0xFFFFFFFF) return a;
   std::uint32_t result = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    result |= ((a >> shift & 0xFF) * (b >> shift & 0xFF) >> 8) << shift;
+  for (int shift = 0; shift < 32; shift += 8) result |= ((a >> shift & 0xFF) * (b >> shift & 0xFF) >> 8) << shift;
   return result;
 }
 

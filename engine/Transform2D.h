@@ -10,7 +10,7 @@ class Sprite;
 std::uint32_t ModulateColor(std::uint32_t a, std::uint32_t b);
 
 class Transform2D {
-public:
+ public:
   Transform2D() = default;  // identity, white
 
   // The three setters keep the colour.

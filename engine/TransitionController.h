@@ -11,7 +11,7 @@
 #include "engine/TransitionEffect.h"
 
 class TransitionController : public Task {
-public:
+ public:
   explicit TransitionController(std::uint32_t drawOrder);  // update order 1
 
   // The picture later effects receive (a screen capture before type 4).
@@ -30,7 +30,7 @@ public:
   int Count() const { return count_; }
   int Duration() const { return duration_; }
 
-private:
+ private:
   bool active_ = false;
   Handle<TransitionEffect> effect_;
   int duration_ = 0;

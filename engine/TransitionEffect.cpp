@@ -40,10 +40,10 @@ Sprite WipeEffect::Quarter(int quarter, int step, int total) {
   float e = static_cast<float>(step) * 320.0f / static_cast<float>(total);
   float f = static_cast<float>(step) * 240.0f / static_cast<float>(total);
   switch (quarter) {
-  case 0: return Quad(320, 480, 0, 480, 320 - e, 240 + f, 0, 240);
-  case 1: return Quad(320, 480, 640, 480, 320 + e, 240 + f, 640, 240);
-  case 2: return Quad(0, 240, 320 - e, 240 - f, 0, 0, 320, 0);
-  default: return Quad(640, 240, 320 + e, 240 - f, 640, 0, 320, 0);
+    case 0: return Quad(320, 480, 0, 480, 320 - e, 240 + f, 0, 240);
+    case 1: return Quad(320, 480, 640, 480, 320 + e, 240 + f, 640, 240);
+    case 2: return Quad(0, 240, 320 - e, 240 - f, 0, 0, 320, 0);
+    default: return Quad(640, 240, 320 + e, 240 - f, 640, 0, 320, 0);
   }
 }
 
@@ -109,8 +109,7 @@ Sprite TileFadeEffect::Tile(int column, int row, int step, int total) {
 
 void TileFadeEffect::Draw(int step, int total) {
   bool textured = static_cast<bool>(texture_);
-  if (textured)
-    drawable_.SetTexture(texture_, 1, 0);
+  if (textured) drawable_.SetTexture(texture_, 1, 0);
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
       Sprite tile = Tile(column, row, step, total);

@@ -11,7 +11,7 @@
 #include "engine/Texture.h"
 
 class TransitionEffect {
-public:
+ public:
   TransitionEffect() = default;
   TransitionEffect(const TransitionEffect&) = delete;
   TransitionEffect& operator=(const TransitionEffect&) = delete;
@@ -22,26 +22,26 @@ public:
   // The picture some effects show (a capture of the previous screen).
   void SetTexture(const Handle<Texture>& texture) { texture_.Assign(texture); }
 
-protected:
+ protected:
   Handle<Texture> texture_;
   Drawable drawable_;  // no texture bound unless the effect shows one
 };
 
 // Types 0 and 3: the whole view darkens to black.
 class FadeEffect : public TransitionEffect {
-public:
+ public:
   FadeEffect();
   void Draw(int step, int total) override;
   static std::uint8_t Alpha(int step, int total);
 
-private:
+ private:
   Sprite quad_;
 };
 
 // Type 1: four black quarters whose corners at the centre move out along the
 // diagonals until each quarter vanishes at its outer corner.
 class WipeEffect : public TransitionEffect {
-public:
+ public:
   void Draw(int step, int total) override;
   static Sprite Quarter(int quarter, int step, int total);  // 0 upper left, 1 upper right, 2 lower left, 3 lower right
 };
@@ -50,7 +50,7 @@ public:
 // the left in a cosine wave. The edge is held between the half and the last
 // quarter of the run, so it keeps what the last draw made.
 class StripEffect : public TransitionEffect {
-public:
+ public:
   static constexpr int kStrips = 120;
 
   StripEffect();
@@ -60,7 +60,7 @@ public:
   float Border(int n) const { return borders_[n]; }  // X of border n, 0 to 120
   Sprite Strip(int k) const;
 
-private:
+ private:
   float borders_[kStrips + 1];
 };
 
@@ -68,7 +68,7 @@ private:
 // texture (or black without one), turning away and shrinking in a diagonal
 // wave from the top left.
 class TileFadeEffect : public TransitionEffect {
-public:
+ public:
   static constexpr int kColumns = 20;
   static constexpr int kRows = 15;
 

@@ -12,8 +12,7 @@ int ChannelOf(std::uint32_t colour, int shift) { return static_cast<int>((colour
 // The colour of each of a line's rows, top first.
 std::vector<std::uint32_t> RowColours(const TtfStyle& style, int lineHeight) {
   std::vector<std::uint32_t> rows(static_cast<std::size_t>(lineHeight), style.topColour);
-  if (!style.gradient || lineHeight < 2)
-    return rows;
+  if (!style.gradient || lineHeight < 2) return rows;
   for (int row = 0; row < lineHeight; ++row) {
     std::uint32_t colour = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -36,9 +35,8 @@ struct GlyphScratch {
 // Writes the glyph's box, one texel wider on every side, with its top left
 // at (left, top): glyph texels mix the row colour with the outline under
 // them, the border takes the outline. Texels are replaced, not blended.
-void DrawGlyph(const GlyphImage& glyph, int left, int top, int firstRow,
-               const std::vector<std::uint32_t>& rowColours, const TtfStyle& style,
-               GlyphScratch& scratch, TexelImage& image) {
+void DrawGlyph(const GlyphImage& glyph, int left, int top, int firstRow, const std::vector<std::uint32_t>& rowColours,
+               const TtfStyle& style, GlyphScratch& scratch, TexelImage& image) {
   const int w = glyph.width;
   const int h = glyph.height;
   const int boxWidth = w + 2;
@@ -59,18 +57,15 @@ void DrawGlyph(const GlyphImage& glyph, int left, int top, int firstRow,
   const int lastRow = static_cast<int>(rowColours.size()) - 1;
   for (int i = 0; i < h + 2; ++i) {
     int ty = top + i;
-    if (ty < 0 || ty >= image.height)
-      continue;
+    if (ty < 0 || ty >= image.height) continue;
     std::uint32_t* row = image.texels + static_cast<std::size_t>(ty) * image.pitch;
     for (int j = 0; j < boxWidth; ++j) {
       int tx = left + j;
-      if (tx < 0 || tx >= image.width)
-        continue;
+      if (tx < 0 || tx >= image.width) continue;
       unsigned m = static_cast<unsigned>(scratch.mask[static_cast<std::size_t>(i) * boxWidth + j]);
       bool inner = i >= 1 && i <= h && j >= 1 && j <= w;
       if (!inner) {
-        if (style.outline)
-          row[tx] = outlineRgb | m << 24;
+        if (style.outline) row[tx] = outlineRgb | m << 24;
         continue;
       }
       unsigned g = static_cast<unsigned>(scratch.alpha[static_cast<std::size_t>(i - 1) * w + j - 1]);
@@ -80,8 +75,7 @@ void DrawGlyph(const GlyphImage& glyph, int left, int top, int firstRow,
         continue;
       }
       // A glyph taller than the line takes the nearest row's colour.
-      std::uint32_t rowColour =
-          rowColours[static_cast<std::size_t>(std::clamp(firstRow + i - 1, 0, lastRow))];
+      std::uint32_t rowColour = rowColours[static_cast<std::size_t>(std::clamp(firstRow + i - 1, 0, lastRow))];
       std::uint32_t texel = (a / 255) << 24;
       for (int shift = 0; shift <= 16; shift += 8) {
         unsigned outline = static_cast<unsigned>(ChannelOf(style.outlineColour, shift));
@@ -97,8 +91,8 @@ void DrawGlyph(const GlyphImage& glyph, int left, int top, int firstRow,
 
 bool IsLeadByte(std::uint8_t byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFE); }
 
-TtfExtent RasteriseText(GlyphSource& glyphs, const std::string& text, int wrapWidth,
-                        const TtfStyle& style, TexelImage& image) {
+TtfExtent RasteriseText(GlyphSource& glyphs, const std::string& text, int wrapWidth, const TtfStyle& style,
+                        TexelImage& image) {
   for (int y = 0; y < image.height; ++y)
     std::fill_n(image.texels + static_cast<std::size_t>(y) * image.pitch, image.width, 0u);
 
@@ -119,25 +113,21 @@ TtfExtent RasteriseText(GlyphSource& glyphs, const std::string& text, int wrapWi
     }
     unsigned code = byte;
     // A lead byte at the very end stands alone.
-    if (IsLeadByte(byte) && i + 1 < text.size())
-      code = code << 8 | static_cast<std::uint8_t>(text[++i]);
-    if (!glyphs.Glyph(code, glyph))
-      continue;
+    if (IsLeadByte(byte) && i + 1 < text.size()) code = code << 8 | static_cast<std::uint8_t>(text[++i]);
+    if (!glyphs.Glyph(code, glyph)) continue;
     if (x + glyph.advance + 2 >= wrapWidth) {
       lineY += lineHeight + 2;
       x = 0;
-      if (lineY + lineHeight + 2 >= image.height)
-        break;
+      if (lineY + lineHeight + 2 >= image.height) break;
     }
     bool hasPixels = glyph.width > 0 && glyph.height > 0 &&
                      glyph.levels.size() == static_cast<std::size_t>(glyph.width) * glyph.height;
     if (hasPixels)
-      DrawGlyph(glyph, x + glyph.originX, lineY + metrics.ascent - glyph.originY,
-                metrics.ascent - glyph.originY, rowColours, style, scratch, image);
+      DrawGlyph(glyph, x + glyph.originX, lineY + metrics.ascent - glyph.originY, metrics.ascent - glyph.originY,
+                rowColours, style, scratch, image);
     x += glyph.advance + 2;
     extent.usedWidth = std::max(extent.usedWidth, x);
-    if (extent.usedHeight < lineY + lineHeight)
-      extent.usedHeight = lineY + lineHeight + 2;
+    if (extent.usedHeight < lineY + lineHeight) extent.usedHeight = lineY + lineHeight + 2;
   }
   extent.usedWidth = std::min(extent.usedWidth, image.width);
   extent.usedHeight = std::min(extent.usedHeight, image.height);

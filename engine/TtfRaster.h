@@ -15,7 +15,7 @@ struct TexelImage {
 };
 
 struct TtfStyle {
-  std::uint32_t topColour;  // each line's first row
+  std::uint32_t topColour;     // each line's first row
   std::uint32_t bottomColour;  // each line's last row
   std::uint32_t outlineColour;
   bool gradient;  // off: every row takes the top colour
@@ -35,5 +35,5 @@ bool IsLeadByte(std::uint8_t byte);
 // text ends at the first line that does not fit the image's height. Only
 // texels inside the image are written. Returns the area covered, never more
 // than the image.
-TtfExtent RasteriseText(GlyphSource& glyphs, const std::string& text, int wrapWidth,
-                        const TtfStyle& style, TexelImage& image);
+TtfExtent RasteriseText(GlyphSource& glyphs, const std::string& text, int wrapWidth, const TtfStyle& style,
+                        TexelImage& image);

@@ -17,8 +17,7 @@ void TtfText::SetRect(int left, int top, int right, int bottom) {
   top_ = top;
   right_ = right;
   bottom_ = bottom;
-  if (right - left != width_ || top - bottom != height_)
-    textureStale_ = true;
+  if (right - left != width_ || top - bottom != height_) textureStale_ = true;
   width_ = right - left;
   height_ = top - bottom;
 }
@@ -45,8 +44,7 @@ void TtfText::MakeTexture() {
     DeviceLockScope lock(gDeviceLock);
     made = device->CreateBlankTexture(width_, height_, PixelFormat::kA8R8G8B8, "<text>");
   }
-  if (made == nullptr)
-    throw "テクスチャ作成失敗";
+  if (made == nullptr) throw "テクスチャ作成失敗";
   texture_.Reset(new Texture(std::move(made)));
   drawable_.SetTexture(texture_, 1, 0);
   textureStale_ = false;
@@ -55,8 +53,7 @@ void TtfText::MakeTexture() {
 void TtfText::Render(const std::string& text) {
   usedWidth_ = 0;
   usedHeight_ = 0;
-  if (textureStale_)
-    MakeTexture();
+  if (textureStale_) MakeTexture();
   if (fontStale_) {
     ReleaseGdi();
     glyphs_->SelectFont(fontHeight_, fontWeight_, face_);
@@ -64,8 +61,7 @@ void TtfText::Render(const std::string& text) {
   }
   RenderDevice* device = CurrentRenderDevice();
   TexelLock lock;
-  if (device == nullptr || !device->LockTexture(*texture_->Get(), lock))
-    throw "ロック失敗";
+  if (device == nullptr || !device->LockTexture(*texture_->Get(), lock)) throw "ロック失敗";
   textureWidth_ = lock.width;
   textureHeight_ = lock.height;
   TexelImage image = {reinterpret_cast<std::uint32_t*>(lock.bits), lock.width, lock.height, lock.pitch / 4};
@@ -77,8 +73,7 @@ void TtfText::Render(const std::string& text) {
 }
 
 void TtfText::Draw(std::uint32_t colour, const Transform2D* transform) {
-  if (!texture_ || colour == 0 || textureWidth_ == 0 || textureHeight_ == 0)
-    return;
+  if (!texture_ || colour == 0 || textureWidth_ == 0 || textureHeight_ == 0) return;
   sprite_.SetRect(static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(left_ + usedWidth_),
                   static_cast<float>(top_ - usedHeight_));
   sprite_.texRect = {0.0f, 0.0f, static_cast<float>(usedWidth_) / static_cast<float>(textureWidth_),

@@ -22,7 +22,7 @@
 class Transform2D;
 
 class TtfText {
-public:
+ public:
   TtfText();
   TtfText(const TtfText&) = delete;
   TtfText& operator=(const TtfText&) = delete;
@@ -48,7 +48,7 @@ public:
   int TextureWidth() const { return textureWidth_; }
   int TextureHeight() const { return textureHeight_; }
 
-private:
+ private:
   void MakeTexture();
 
   int left_ = 0;

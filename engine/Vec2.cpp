@@ -6,8 +6,7 @@ Vec2 Vec2::operator/(int divisor) const {
 }
 
 Polyline5::Polyline5(const Vec2& point) {
-  for (Vec2& p : points)
-    p = point;
+  for (Vec2& p : points) p = point;
 }
 
 void Polyline5::SetLine(float x0, float y0, float x1, float y1) {
@@ -18,14 +17,12 @@ void Polyline5::SetLine(float x0, float y0, float x1, float y1) {
 }
 
 Polyline5& Polyline5::operator+=(const Polyline5& other) {
-  for (int i = 0; i < kPoints; ++i)
-    points[i] = points[i] + other.points[i];
+  for (int i = 0; i < kPoints; ++i) points[i] = points[i] + other.points[i];
   return *this;
 }
 
 Polyline5& Polyline5::operator/=(float divisor) {
   float factor = 1.0f / divisor;
-  for (Vec2& p : points)
-    p = p * factor;
+  for (Vec2& p : points) p = p * factor;
   return *this;
 }

@@ -26,20 +26,16 @@ bool ParseWave(const std::uint8_t* file, std::uint32_t fileSize, WaveSamples& ou
   format.bytesPerSecond = Le32(file + 28);
   format.blockAlign = Le16(file + 32);
   format.bitsPerSample = Le16(file + 34);
-  if (format.channels == 0 || format.samplesPerSecond == 0 || format.blockAlign == 0)
-    return false;
+  if (format.channels == 0 || format.samplesPerSecond == 0 || format.blockAlign == 0) return false;
 
   // The tag and its length field must both be inside the file.
   for (std::uint32_t at = 0; at < kWaveDataSearchEnd && fileSize - at >= 8; ++at) {
-    if (!HasTag(file + at, "data"))
-      continue;
+    if (!HasTag(file + at, "data")) continue;
     const std::uint32_t start = at + 8;
     std::uint32_t size = Le32(file + at + 4);
-    if (size > fileSize - start)
-      size = fileSize - start;
+    if (size > fileSize - start) size = fileSize - start;
     size -= size % kLengthUnit;
-    if (size == 0)
-      return false;
+    if (size == 0) return false;
     out.format = format;
     out.bytes = file + start;
     out.size = size;

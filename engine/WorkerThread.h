@@ -7,7 +7,7 @@
 #include <memory>
 
 class WorkerThread {
-public:
+ public:
   // A thread that has not ended is left to end on its own.
   virtual ~WorkerThread() = default;
   // Waits at most timeoutMs for the function to return; true when it has.

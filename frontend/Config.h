@@ -16,7 +16,7 @@
 #include "engine/ByteBuffer.h"
 
 class Config {
-public:
+ public:
   static constexpr std::size_t kFileSize = 23;
   static constexpr std::size_t kKeyTableSize = 16;
   using FileBytes = std::array<std::uint8_t, kFileSize>;
@@ -38,8 +38,8 @@ public:
 
   ByteBuffer keys;  // 16 bytes
   std::uint16_t threshold = 0;
-  std::uint16_t threshold2 = 0;  // kept, used by nothing
-  std::int32_t frameSkip = 0;    // 0, 1, 2: 60, 30, 20 drawn frames a second
-  std::uint8_t smallScreen = 0;  // 1: 640 x 480, 0: 800 x 600
+  std::uint16_t threshold2 = 0;    // kept, used by nothing
+  std::int32_t frameSkip = 0;      // 0, 1, 2: 60, 30, 20 drawn frames a second
+  std::uint8_t smallScreen = 0;    // 1: 640 x 480, 0: 800 x 600
   std::uint8_t displayColour = 0;  // 1: the display's format, 0: 16-bit
 };

@@ -27,11 +27,9 @@ void LogoScene::Update() {
     gTextureManager->Clear();
   }
   ++counter_;
-  if (pad_->IsPressed(kOkButton))
-    done = 1;
+  if (pad_->IsPressed(kOkButton)) done = 1;
 }
 
 void LogoScene::Draw() {
-  if (counter_ >= 1 && counter_ < kFrames)
-    logo_.Draw(sprite_, 0, 0);
+  if (counter_ >= 1 && counter_ < kFrames) logo_.Draw(sprite_, 0, 0);
 }

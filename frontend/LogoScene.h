@@ -9,7 +9,7 @@
 #include "engine/Sprite.h"
 
 class LogoScene {
-public:
+ public:
   static constexpr std::uint32_t kFrames = 240;
 
   LogoScene() = default;  // nothing loaded until the first update
@@ -22,7 +22,7 @@ public:
 
   std::uint8_t done = 0;
 
-private:
+ private:
   std::uint32_t counter_ = 0;
   Drawable logo_;
   Sprite sprite_;

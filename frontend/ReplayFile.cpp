@@ -20,11 +20,9 @@ std::string ReplayFileName(int number) { return "QDV_Replay" + FormatZeroPadded(
 ReplayFile::ReplayFile(std::uint8_t mode) : mode_(mode) {}
 
 bool ReplayFile::Load(const std::string& path) {
-  if (mode_ != kRead || stream_.Open(path, true) != 0)
-    return false;
+  if (mode_ != kRead || stream_.Open(path, true) != 0) return false;
   std::string magic;
-  if (stream_.ReadString(magic) > kMaxMagicLength || magic != kReplayMagic)
-    return false;
+  if (stream_.ReadString(magic) > kMaxMagicLength || magic != kReplayMagic) return false;
   loaded_ = true;
   // A payload that ends early leaves the fields it lacks at 0. Note the order
   // on disk: the scores come before the cell.
@@ -50,16 +48,14 @@ ByteBuffer ReplayFile::GetInputs() {
     const std::uint32_t count = length < remaining ? length : remaining;
     if (count != 0) {
       auto* block = static_cast<std::uint8_t*>(std::malloc(count));
-      if (block != nullptr)
-        inputs_.Assign(block, stream_.ReadBytes(block, count));
+      if (block != nullptr) inputs_.Assign(block, stream_.ReadBytes(block, count));
     }
   }
   return inputs_;
 }
 
 bool ReplayFile::Save(const std::string& path) {
-  if (mode_ != kWrite)
-    return false;
+  if (mode_ != kWrite) return false;
   DataFile out(path, 0);
   out.WriteString(kReplayMagic);
   out.WriteString(playerName);
@@ -90,7 +86,6 @@ int NextReplayNumber() {
   for (int number = 0;; ++number) {
     std::string name = ReplayFileName(number);
     ToLowerAscii(name);
-    if (taken.count(name) == 0)
-      return number;
+    if (taken.count(name) == 0) return number;
   }
 }

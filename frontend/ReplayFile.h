@@ -12,7 +12,7 @@
 #include "engine/DataFile.h"
 
 class ReplayFile {
-public:
+ public:
   static constexpr std::uint8_t kWrite = 0;
   static constexpr std::uint8_t kRead = 1;
 
@@ -46,7 +46,7 @@ public:
   std::uint32_t score = 0;
   std::uint32_t specialScore = 0;
 
-private:
+ private:
   const std::uint8_t mode_;
   ByteBuffer inputs_;
   DataFile stream_;

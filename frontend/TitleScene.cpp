@@ -23,8 +23,7 @@ std::string NewestReplayPath() {
   std::string newest;
   for (const std::string& name : names) {
     bool isReplay = name.size() > 4 && name.compare(name.size() - 4, 4, ".rpy") == 0;
-    if (isReplay && (name.size() > newest.size() || (name.size() == newest.size() && name > newest)))
-      newest = name;
+    if (isReplay && (name.size() > newest.size() || (name.size() == newest.size() && name > newest))) newest = name;
   }
   return newest;
 }
@@ -47,31 +46,26 @@ TitleScene::TitleScene() : logoQuad_(0.0f, 460.0f, 640.0f, 300.0f), pad_(LivePad
 
 bool TitleScene::TransitionEnded() {
   transition_->Update();
-  if (!transition_->IsDead())
-    return false;
+  if (!transition_->IsDead()) return false;
   transition_.Release();
   return true;
 }
 
 void TitleScene::Update() {
   switch (state_) {
-  case kOpening:
-    if (TransitionEnded())
-      state_ = kMenu;
-    break;
-  case kMenu: UpdateMenu(); break;
-  case kLeaving:
-    if (TransitionEnded())
-      Leave();
-    break;
+    case kOpening:
+      if (TransitionEnded()) state_ = kMenu;
+      break;
+    case kMenu: UpdateMenu(); break;
+    case kLeaving:
+      if (TransitionEnded()) Leave();
+      break;
   }
 }
 
 void TitleScene::UpdateMenu() {
-  if (pad_->IsPressed(kUp))
-    selection_ = (selection_ + kRows - 1) % kRows;
-  if (pad_->IsPressed(kDown))
-    selection_ = (selection_ + 1) % kRows;
+  if (pad_->IsPressed(kUp)) selection_ = (selection_ + kRows - 1) % kRows;
+  if (pad_->IsPressed(kDown)) selection_ = (selection_ + 1) % kRows;
   if (pad_->IsPressed(kOk)) {
     replayPath_ = selection_ == kReplayRow ? NewestReplayPath() : "";
     if (selection_ != kReplayRow || !replayPath_.empty()) {
@@ -81,8 +75,7 @@ void TitleScene::UpdateMenu() {
       return;
     }
   }
-  if (pad_->IsPressed(kCancel))
-    selection_ = kExitRow;
+  if (pad_->IsPressed(kCancel)) selection_ = kExitRow;
 }
 
 void TitleScene::Leave() {
@@ -97,6 +90,5 @@ void TitleScene::Draw() {
     rows_[row].Draw(kRowX, kRowY[row], row == selection_ ? kSelectedColour : 0xFFFFFFFF, nullptr);
   cursor_.Draw(kRowX - 32.0f, kRowY[selection_], 0xFFFFFFFF, nullptr);
   help_.Draw(0xFFFFFFFF, nullptr);
-  if (transition_)
-    transition_->Draw();
+  if (transition_) transition_->Draw();
 }

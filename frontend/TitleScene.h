@@ -17,7 +17,7 @@
 #include "engine/TtfText.h"
 
 class TitleScene {
-public:
+ public:
   static constexpr int kRows = 5;
   static constexpr int kReplayRow = 3;
   static constexpr int kExitRow = 4;
@@ -35,7 +35,7 @@ public:
   std::uint8_t done = 0;
   int result = 0;
 
-private:
+ private:
   enum State { kOpening, kMenu, kLeaving };
 
   void UpdateMenu();

@@ -32,8 +32,7 @@ void WorldMapScene::Start(int slot) {
 }
 
 void WorldMapScene::Leave() {
-  if (gMusicManager != nullptr)
-    gMusicManager->Stop();
+  if (gMusicManager != nullptr) gMusicManager->Stop();
   done = 1;
 }
 
@@ -48,17 +47,15 @@ void WorldMapScene::Update() {
   }
   page_->Update();
   if (pad_->IsPressed(kUp))
-    selection_ = (selection_ <= 0 ? RowCount() : selection_) - 1;  // from none or the first: the last
-  if (pad_->IsPressed(kDown))
-    selection_ = (selection_ + 1) % RowCount();  // from none: the first
+    selection_ = (selection_ <= 0 ? RowCount() : selection_) - 1;          // from none or the first: the last
+  if (pad_->IsPressed(kDown)) selection_ = (selection_ + 1) % RowCount();  // from none: the first
   if (pad_->IsPressed(kCancel) || (pad_->IsPressed(kOk) && selection_ == RowCount() - 1)) {
     Leave();
     return;
   }
   if (pad_->IsPressed(kOk) && selection_ >= 0) {
     const StandInCell& cell = cells_[static_cast<std::size_t>(selection_)];
-    if (gMusicManager != nullptr)
-      gMusicManager->Stop();
+    if (gMusicManager != nullptr) gMusicManager->Stop();
     stage_.Reset(new StageScene(cell.area, cell.column, cell.row));
     stage_->SetController(pad_);
     stage_->SetStartValues(300, 5, 0);
@@ -80,7 +77,6 @@ void WorldMapScene::Draw() {
     } else {
       row_.SetText("Back to title");
     }
-    row_.Draw(kRowsX, kTopRowY - kRowPitch * static_cast<float>(i), i == selection_ ? 0xFFFFFFAC : 0xFFFFFFFF,
-              nullptr);
+    row_.Draw(kRowsX, kTopRowY - kRowPitch * static_cast<float>(i), i == selection_ ? 0xFFFFFFAC : 0xFFFFFFFF, nullptr);
   }
 }

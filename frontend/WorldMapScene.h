@@ -22,7 +22,7 @@ struct StandInCell {
 };
 
 class WorldMapScene {
-public:
+ public:
   WorldMapScene();
   WorldMapScene(const WorldMapScene&) = delete;
   WorldMapScene& operator=(const WorldMapScene&) = delete;
@@ -34,7 +34,7 @@ public:
 
   std::uint8_t done = 0;
 
-private:
+ private:
   void Leave();
   int RowCount() const { return static_cast<int>(cells_.size()) + 1; }  // the cells, then "Back to title"
 

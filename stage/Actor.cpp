@@ -21,8 +21,8 @@ bool Actor::IsNearView(float left, float /*top*/, float right, float bottom, flo
   return right >= viewX - m && left <= viewX + 20.0f + m && bottom >= viewY - n && bottom <= viewY + 15.0f + n;
 }
 
-int SweptBoxSide(float left, float top, float right, float bottom, float vx, float vy, float otherLeft,
-                 float otherTop, float otherRight, float otherBottom, float otherVx, float otherVy) {
+int SweptBoxSide(float left, float top, float right, float bottom, float vx, float vy, float otherLeft, float otherTop,
+                 float otherRight, float otherBottom, float otherVx, float otherVy) {
   // Touching edges count vertically but not horizontally.
   if (!(right > otherLeft && otherRight > left && top >= otherBottom && otherTop >= bottom)) return kSideNone;
   return CrossedSide(left, top, right, bottom, vx - otherVx, vy - otherVy, otherLeft, otherTop, otherRight,

@@ -14,7 +14,7 @@ class Player;
 
 // The actor's own progress, in state.
 enum ActorState : int {
-  kActorWaiting = 0,   // not yet active
+  kActorWaiting = 0,  // not yet active
   kActorActive = 1,
   kActorParked = 2,    // out of play until a reset
   kActorFinished = 3,  // the stage unlinks the actor after its update
@@ -37,8 +37,7 @@ class Actor {
   virtual void Draw() {}
   virtual void InteractWithActors() {}
   // The body box, when the actor has one to show other actors.
-  virtual bool GetBody(float& /*centreX*/, float& /*left*/, float& /*right*/, float& /*top*/,
-                       float& /*bottom*/) {
+  virtual bool GetBody(float& /*centreX*/, float& /*left*/, float& /*right*/, float& /*top*/, float& /*bottom*/) {
     return false;
   }
   virtual bool TouchPlayer(Player& /*player*/) { return false; }
@@ -48,8 +47,8 @@ class Actor {
   // A miss or a pipe warp puts the actor back as the stage began.
   virtual void Reset() {}
   // A player's shot or a thrown actor: true when it struck this actor.
-  virtual bool StruckByBox(float /*left*/, float /*bottom*/, float /*width*/, float /*height*/,
-                           std::uint8_t /*facing*/, std::uint8_t /*lob*/) {
+  virtual bool StruckByBox(float /*left*/, float /*bottom*/, float /*width*/, float /*height*/, std::uint8_t /*facing*/,
+                           std::uint8_t /*lob*/) {
     return false;
   }
   // The player let go of the carried actor with up held.
@@ -77,8 +76,8 @@ class Actor {
 // The layer most concrete actors derive through.
 class AreaActor : public Actor {
  public:
-  virtual bool OverlapsBox(float /*left*/, float /*bottom*/, float /*width*/, float /*height*/,
-                           std::uint8_t /*facing*/, std::uint8_t /*lob*/) {
+  virtual bool OverlapsBox(float /*left*/, float /*bottom*/, float /*width*/, float /*height*/, std::uint8_t /*facing*/,
+                           std::uint8_t /*lob*/) {
     return false;
   }
 };
@@ -86,5 +85,5 @@ class AreaActor : public Actor {
 // Which side of the other box a moving box touched (BlockSide codes: 0 none,
 // 1 left, 2 top, 3 right, 4 bottom, 5 undecided), judged from the overlap
 // and the two boxes' speeds: the side crossed last.
-int SweptBoxSide(float left, float top, float right, float bottom, float vx, float vy, float otherLeft,
-                 float otherTop, float otherRight, float otherBottom, float otherVx, float otherVy);
+int SweptBoxSide(float left, float top, float right, float bottom, float vx, float vy, float otherLeft, float otherTop,
+                 float otherRight, float otherBottom, float otherVx, float otherVy);

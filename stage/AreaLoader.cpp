@@ -23,9 +23,8 @@ void CreateBackground(AreaMap& map, std::uint8_t sceneKind, const Handle<Camera>
     int kind;
     int variant;
   };
-  static const Scene scenes[] = {{0, 0, 0},  {16, 1, 0}, {17, 12, 0}, {32, 3, 0}, {33, 4, 0},
-                                 {48, 2, 0}, {64, 5, 0}, {65, 5, 1},  {80, 6, 0}, {81, 6, 1},
-                                 {82, 6, 2}, {96, 7, 0}, {97, 7, 0},  {112, 8, 0}};
+  static const Scene scenes[] = {{0, 0, 0},  {16, 1, 0}, {17, 12, 0}, {32, 3, 0}, {33, 4, 0}, {48, 2, 0}, {64, 5, 0},
+                                 {65, 5, 1}, {80, 6, 0}, {81, 6, 1},  {82, 6, 2}, {96, 7, 0}, {97, 7, 0}, {112, 8, 0}};
   for (const Scene& scene : scenes) {
     if (scene.sceneKind != sceneKind) continue;
     map.background.Create(scene.kind, scene.variant);

@@ -2,8 +2,8 @@
 
 #include "stage/GameState.h"
 
-int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft,
-                float otherTop, float otherRight, float otherBottom) {
+int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft, float otherTop,
+                float otherRight, float otherBottom) {
   if (dx == 0.0f) {
     if (dy > 0.0f) return kSideBottom;
     return dy < 0.0f ? kSideTop : kSideUndecided;

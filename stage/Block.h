@@ -16,8 +16,8 @@ enum BlockSide : int {
 
 // The side of the other box that a box overlapping it and moving by
 // (dx, dy) relative to it has crossed last.
-int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft,
-                float otherTop, float otherRight, float otherBottom);
+int CrossedSide(float left, float top, float right, float bottom, float dx, float dy, float otherLeft, float otherTop,
+                float otherRight, float otherBottom);
 
 // Bits of SideMask: on which sides an actor is blocked.
 constexpr std::uint32_t kBlockedRight = 8;
@@ -64,7 +64,7 @@ class Block {
 
   int column = 0;
   int row = 0;
-  int solidity = 1;  // 0 none, 1 solid, 2 one-way floor
+  int solidity = 1;     // 0 none, 1 solid, 2 one-way floor
   int landingKind = 1;  // 1 ordinary, 2 ice
   int dangerSides = 0;
   std::uint8_t bumped = 0;  // reacting to a hit from below: enemies on it are knocked out

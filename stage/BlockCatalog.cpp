@@ -19,7 +19,8 @@ BlockDescriptor Pipe(int code) {
   const int low = code & 15;
   if (low >= 10 && low <= 15 && high <= 1)
     return Solid(TileImage::kPipe, high == 0 ? 1 : 0, (low - 10) % 3, low <= 12 ? 1 : 0);
-  if (low >= 10 && low <= 12 && (high == 2 || high == 3)) return Solid(TileImage::kPipe, high == 2 ? 1 : 0, low - 10, 2);
+  if (low >= 10 && low <= 12 && (high == 2 || high == 3))
+    return Solid(TileImage::kPipe, high == 2 ? 1 : 0, low - 10, 2);
   return BlockDescriptor{};
 }
 
@@ -45,7 +46,12 @@ BlockDescriptor Describe(int code) {
     case 4: return Of(BlockKind::kBreakBlock);
     case 2: return OneWay(TileImage::kThroughBlock);
     case 3: return Of(BlockKind::kImpactBlock);
-    case 16: case 32: case 48: case 64: case 80: case 96: return Of(BlockKind::kPowerBlock, code / 16 - 1);
+    case 16:
+    case 32:
+    case 48:
+    case 64:
+    case 80:
+    case 96: return Of(BlockKind::kPowerBlock, code / 16 - 1);
     case 17: return Of(BlockKind::kShockBlock, 0);
     case 33: return Of(BlockKind::kShockBlock, 1);
     case 49: return Of(BlockKind::kShockBlock, 2);
@@ -63,13 +69,23 @@ BlockDescriptor Describe(int code) {
     case 119: return Of(BlockKind::kInvisibleSolid);
     case 129: return Solid(TileImage::kKakuzai);
     case 132: return OneWay(TileImage::kWoodFlore);
-    case 133: case 134: case 135: return Solid(TileImage::kWoodPole, code - 133);
-    case 138: case 139: case 140: return Solid(TileImage::kCliffFix, 0, code - 138);
-    case 154: case 155: case 156: return Solid(TileImage::kCliffFix, 1, code - 154);
+    case 133:
+    case 134:
+    case 135: return Solid(TileImage::kWoodPole, code - 133);
+    case 138:
+    case 139:
+    case 140: return Solid(TileImage::kCliffFix, 0, code - 138);
+    case 154:
+    case 155:
+    case 156: return Solid(TileImage::kCliffFix, 1, code - 154);
     case 150: return Decor(TileImage::kBackPole);
     case 151: return Decor(TileImage::kBackIta);
-    case 170: case 171: case 172: return Solid(TileImage::kCliffFixDie, 0, code - 170);
-    case 186: case 187: case 188: return Solid(TileImage::kCliffFixDie, 1, code - 186);
+    case 170:
+    case 171:
+    case 172: return Solid(TileImage::kCliffFixDie, 0, code - 170);
+    case 186:
+    case 187:
+    case 188: return Solid(TileImage::kCliffFixDie, 1, code - 186);
     case 189: return Solid(TileImage::kRock, 7);
     case 190: return Solid(TileImage::kRock, 4);
     case 191: return Solid(TileImage::kRock, 1);
@@ -79,9 +95,15 @@ BlockDescriptor Describe(int code) {
     case 221: return Solid(TileImage::kRock, 9);
     case 222: return Solid(TileImage::kRock, 6);
     case 223: return Solid(TileImage::kRock, 3);
-    case 202: case 203: case 204: return OneWay(TileImage::kCliffGrassDie, code - 202);
-    case 218: case 219: case 220: return Decor(TileImage::kGarnelPole2, code - 218);
-    case 234: case 235: case 236: return Solid(TileImage::kGarnelPole1, code - 234);
+    case 202:
+    case 203:
+    case 204: return OneWay(TileImage::kCliffGrassDie, code - 202);
+    case 218:
+    case 219:
+    case 220: return Decor(TileImage::kGarnelPole2, code - 218);
+    case 234:
+    case 235:
+    case 236: return Solid(TileImage::kGarnelPole1, code - 234);
     case 237: return Solid(TileImage::kSmallRock);
     case 238: return Solid(TileImage::kBigIce, 1, 1);
     case 239: return Solid(TileImage::kBigIce, 1, 0);

@@ -7,16 +7,16 @@ enum class BlockKind : std::uint8_t {
   kNone,
   kBreakBlock,
   kImpactBlock,
-  kShockBlock,   // a: picture 0 shock_block0, 1 _l, 2 _c, 3 _r
-  kPowerBlock,   // a: item kind 0..5
+  kShockBlock,  // a: picture 0 shock_block0, 1 _l, 2 _c, 3 _r
+  kPowerBlock,  // a: item kind 0..5
   kBoltBlock,
   kCountedBoltBlock,  // a: count
   kBombTimerBlock,    // a: 1 solid while idle (code 81), 0 solid while counting (97)
   kBombBlock,
   kInvisibleSolid,
-  kSolidTile,   // image, a, b, c
-  kOneWayTile,  // image, a
-  kDecorTile,   // image, a
+  kSolidTile,    // image, a, b, c
+  kOneWayTile,   // image, a
+  kDecorTile,    // image, a
   kNeedleBlock,  // a: direction 0 left, 1 up, 2 right, 3 down
 };
 

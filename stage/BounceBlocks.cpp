@@ -1,8 +1,8 @@
 #include "stage/BounceBlocks.h"
 
+#include "engine/SoundManager.h"
 #include "engine/TextureManager.h"
 #include "stage/BlockDebris.h"
-#include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
 BounceBlock::BounceBlock(const char* picture, std::uint8_t wrap) {
@@ -28,9 +28,7 @@ const char* ShockPicture(int picture) {
 
 ShockBlock::ShockBlock(int picture) : BounceBlock(ShockPicture(picture), 0) {}
 
-BreakableBlock::BreakableBlock(const char* picture) {
-  drawable.SetTexture(gTextureManager->Get(picture), 1, 0);
-}
+BreakableBlock::BreakableBlock(const char* picture) { drawable.SetTexture(gTextureManager->Get(picture), 1, 0); }
 
 bool BreakableBlock::HitFromBelow() {
   if (IsBroken()) return false;  // the head passes a broken brick

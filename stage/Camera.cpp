@@ -15,9 +15,7 @@ float FollowAxis(float edge, float lead, int mapExtent, int viewExtent) {
   return wanted > 0.0f ? wanted : 0.0f;
 }
 
-void EaseAxis(float& offset, float target, int frames) {
-  offset += (target - offset) / static_cast<float>(frames);
-}
+void EaseAxis(float& offset, float target, int frames) { offset += (target - offset) / static_cast<float>(frames); }
 
 }  // namespace
 

@@ -12,8 +12,7 @@ class GameState;
 
 class CourseClear {
  public:
-  CourseClear(GameState* gameState, const Handle<Controller>& input, std::uint8_t noWalk,
-              std::uint8_t keepMapPicture)
+  CourseClear(GameState* gameState, const Handle<Controller>& input, std::uint8_t noWalk, std::uint8_t keepMapPicture)
       : gameState(gameState), input(input), noWalk(noWalk), keepMapPicture(keepMapPicture) {}
   virtual ~CourseClear() = default;
 

@@ -46,10 +46,8 @@ class GameState {
   // Movement over the tiles of the current map (see TileCollision.cpp).
   // Flags and bits are returned as unsigned words: bit 31 is a flag.
   std::uint32_t MoveOnGround(float& left, float& right, float width, float bottom, float height, float& vx);
-  int MoveInAir(float& left, float& top, float& right, float& bottom, float width, float height, float& vx,
-                float& vy);
-  int SweepMove(float& left, float& top, float& right, float& bottom, float width, float height, float& vx,
-                float& vy);
+  int MoveInAir(float& left, float& top, float& right, float& bottom, float width, float height, float& vx, float& vy);
+  int SweepMove(float& left, float& top, float& right, float& bottom, float width, float height, float& vx, float& vy);
   int HipDropProbe(float& left, float& top, float& right, float& bottom, float width, float height, float& vy);
   void BroomStrike(float left, float top, float right, float bottom, std::uint8_t facingRight);
   std::uint32_t SweepBox(float left, float bottom, float width, float height, float vx, float vy);

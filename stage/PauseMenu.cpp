@@ -13,8 +13,8 @@ constexpr std::uint32_t kItemColour = 0xFF777777;
 constexpr std::uint32_t kBackdropColour = 0x407F7FFF;
 constexpr float kLeft = 192.0f;
 constexpr float kRight = 448.0f;
-constexpr float kBackdropOffsets[PauseMenu::kBackdropLayers][2] = {
-    {-2, -2}, {0, -2}, {2, -2}, {2, 0}, {2, 2}, {0, 2}, {-2, 2}, {-2, 0}, {0, 0}};
+constexpr float kBackdropOffsets[PauseMenu::kBackdropLayers][2] = {{-2, -2}, {0, -2}, {2, -2}, {2, 0}, {2, 2},
+                                                                   {0, 2},   {-2, 2}, {-2, 0}, {0, 0}};
 
 void BindPicture(Drawable& picture, const char* path) { picture.SetTexture(gTextureManager->Get(path), 0, 0); }
 
@@ -91,8 +91,8 @@ void PauseMenu::Draw() {
     Sprite& quad;
     int row;
   };
-  Item items[] = {{resumeItem, resumeQuad, kRowResume}, {giveUpItem, giveUpQuad, kRowGiveUp},
-                  {quitItem, quitQuad, kRowQuit}};
+  Item items[] = {
+      {resumeItem, resumeQuad, kRowResume}, {giveUpItem, giveUpQuad, kRowGiveUp}, {quitItem, quitQuad, kRowQuit}};
   for (Item& item : items) {
     if (item.row != selection) {
       item.picture.Draw(item.quad, 0, 0);

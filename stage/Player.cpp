@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/SoundManager.h"
 #include "bosses/BlackoutScene.h"
+#include "engine/SoundManager.h"
 #include "stage/GameState.h"
 #include "stage/PlayerShot.h"
 

@@ -124,8 +124,8 @@ class Player {
   float hoverLift = 0.0f;
   int attackTimer = 0;  // broom swing
   std::uint8_t attackActive = 0;
-  int orbPose = 0;         // frames left of the throwing picture
-  Handle<Actor> carried;   // set by the carriable actor when picked up
+  int orbPose = 0;        // frames left of the throwing picture
+  Handle<Actor> carried;  // set by the carriable actor when picked up
   Handle<Controller> input;
   Handle<Controller> savedInput;  // the real controller while frozen
   ScoreChain stompChain{100};

@@ -36,12 +36,12 @@ struct FormPictures {
 // How a picture's quad is changed from the plain 64 x 64 one on the feet.
 enum class QuadShape {
   kPlain,
-  kWide,          // twice as wide about its centre
-  kTurned,        // mirrored: faces against the facing
+  kWide,    // twice as wide about its centre
+  kTurned,  // mirrored: faces against the facing
   kWideTurned,
-  kTallWide,      // 128 x 128 on the feet
-  kTallForward,   // 128 x 128 reaching 96 pixels ahead of the centre
-  kLowWide,       // wide, 16 pixels lower
+  kTallWide,     // 128 x 128 on the feet
+  kTallForward,  // 128 x 128 reaching 96 pixels ahead of the centre
+  kLowWide,      // wide, 16 pixels lower
 };
 
 class PlayerPictures {
@@ -75,8 +75,7 @@ class PlayerPictures {
   AnimatedSet<4> darkRun;
 
  private:
-  Drawable* ChooseCommon(const Player& player, FormPictures& set, bool currentCarryRunWhenBraking,
-                         QuadShape& shape);
+  Drawable* ChooseCommon(const Player& player, FormPictures& set, bool currentCarryRunWhenBraking, QuadShape& shape);
   Drawable* ChooseBroom(const Player& player, QuadShape& shape);
   Drawable* ChooseDark(const Player& player);
 };

@@ -1,7 +1,7 @@
 #include "stage/PowerBlock.h"
 
-#include "actors/PowerItems.h"
 #include "actors/CarriableKedamas.h"
+#include "actors/PowerItems.h"
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 

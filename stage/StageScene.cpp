@@ -23,8 +23,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr std::uint8_t kDeathByHit = 0;
 constexpr std::uint8_t kDeathByFall = 1;
 
-const char* const kSpinPaths[StageScene::kSpinPictures] = {
-    "Img\\Kelvra\\n_spin1.png", "Img\\Kelvra\\n_spin2.png", "Img\\Kelvra\\n_spin3.png", "Img\\Kelvra\\n_spin4.png"};
+const char* const kSpinPaths[StageScene::kSpinPictures] = {"Img\\Kelvra\\n_spin1.png", "Img\\Kelvra\\n_spin2.png",
+                                                           "Img\\Kelvra\\n_spin3.png", "Img\\Kelvra\\n_spin4.png"};
 
 void StopAllSounds() { gSoundManager->Stop(); }
 

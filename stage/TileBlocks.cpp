@@ -59,9 +59,7 @@ TileLook LookOf(const BlockDescriptor& d) {
   const bool decor = d.kind == BlockKind::kDecorTile;
   switch (d.image) {
     case TileImage::kCliffFix:
-    case TileImage::kCliffFixDie:
-      r = Slice(d.a * 0.5f, d.b * 0.25f, (d.a + 1) * 0.5f, (d.b + 1) * 0.25f);
-      break;
+    case TileImage::kCliffFixDie: r = Slice(d.a * 0.5f, d.b * 0.25f, (d.a + 1) * 0.5f, (d.b + 1) * 0.25f); break;
     case TileImage::kRock: {
       const int k = d.a - 1;
       r = Slice((k % 3) * kThird, (2 - k / 3) * kThird, (k % 3 + 1) * kThird, (3 - k / 3) * kThird);

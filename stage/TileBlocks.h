@@ -48,8 +48,7 @@ class TilePicture {
 
 // A tile of one of the three families: a solid, one-way or decoration block
 // drawn with its picture.
-template <class Family>
-class Tile : public Family {
+template <class Family> class Tile : public Family {
  public:
   explicit Tile(const TileLook& look) : picture(look) {
     this->landingKind = look.landingKind;

@@ -35,8 +35,7 @@ void EndAt(float& low, float& high, float edge, float size) {
 
 // Visits the cells of columns c0..c1 and rows r0..r1 in the direction of
 // motion: columns ascending when vx > 0, else descending; rows likewise by vy.
-template <class Visit>
-void ForEachCellAlongMotion(int c0, int c1, int r0, int r1, float vx, float vy, Visit visit) {
+template <class Visit> void ForEachCellAlongMotion(int c0, int c1, int r0, int r1, float vx, float vy, Visit visit) {
   const int columnStep = vx > 0.0f ? 1 : -1;
   const int rowStep = vy > 0.0f ? 1 : -1;
   for (int c = columnStep > 0 ? c0 : c1; c0 <= c && c <= c1; c += columnStep)
@@ -57,8 +56,7 @@ struct GameState::Box {
   float left, top, right, bottom;
 };
 
-std::uint32_t GameState::MoveOnGround(float& left, float& right, float width, float bottom, float height,
-                                      float& vx) {
+std::uint32_t GameState::MoveOnGround(float& left, float& right, float width, float bottom, float height, float& vx) {
   const Grid grid(CurrentArea());
   std::uint32_t flags = 0;
   left += vx;
@@ -127,8 +125,8 @@ std::uint32_t GameState::MoveOnGround(float& left, float& right, float width, fl
   return flags;
 }
 
-int GameState::MoveInAir(float& left, float& top, float& right, float& bottom, float width, float height,
-                         float& vx, float& vy) {
+int GameState::MoveInAir(float& left, float& top, float& right, float& bottom, float width, float height, float& vx,
+                         float& vy) {
   left += vx;
   right = left + width;
   bottom += vy;
@@ -136,8 +134,8 @@ int GameState::MoveInAir(float& left, float& top, float& right, float& bottom, f
   return SweepMove(left, top, right, bottom, width, height, vx, vy);
 }
 
-int GameState::SweepMove(float& left, float& top, float& right, float& bottom, float width, float height,
-                         float& vx, float& vy) {
+int GameState::SweepMove(float& left, float& top, float& right, float& bottom, float width, float height, float& vx,
+                         float& vy) {
   const Grid grid(CurrentArea());
   int c0 = Trunc(left);
   int c1 = LastCell(right);
@@ -182,8 +180,7 @@ int GameState::SweepMove(float& left, float& top, float& right, float& bottom, f
         vertical = true;
         head = true;
         break;
-      default:
-        break;
+      default: break;
     }
   });
   if (player.form == kDarkForm && box.bottom < 0.0f) {
@@ -206,7 +203,8 @@ int GameState::SweepMove(float& left, float& top, float& right, float& bottom, f
     const int c = Trunc(cx);
     const int rb = Trunc(bottom) - 1;
     Block* under = grid.At(c, rb);
-    if (under == nullptr || under->solidity == 0) under = grid.At(cx - static_cast<float>(c) < 0.5f ? c - 1 : c + 1, rb);
+    if (under == nullptr || under->solidity == 0)
+      under = grid.At(cx - static_cast<float>(c) < 0.5f ? c - 1 : c + 1, rb);
     if (under != nullptr) result += under->landingKind;
   }
   return result;
@@ -325,8 +323,8 @@ std::uint32_t GameState::SweepBox(float left, float bottom, float width, float h
   return corner != nullptr ? corner->SideMask(left, top, right, bottom, vx, vy) : 0;
 }
 
-std::uint32_t GameState::SweepBoxStrict(float& left, float& top, float& right, float& bottom, float width,
-                                        float height, float vx, float vy) {
+std::uint32_t GameState::SweepBoxStrict(float& left, float& top, float& right, float& bottom, float width, float height,
+                                        float vx, float vy) {
   const Grid grid(CurrentArea());
   const int c0 = std::max(Trunc(left), 0);
   const int c1 = std::min(LastCell(right), grid.width - 1);

@@ -48,8 +48,8 @@ std::string EscapeZipBrackets(const char* name) {
   return escaped;
 }
 
-bool ExtractCommandLine(const ArchiverRow& row, const char* archivePath, const char* memberName,
-                        const char* tempFolder, std::string& command) {
+bool ExtractCommandLine(const ArchiverRow& row, const char* archivePath, const char* memberName, const char* tempFolder,
+                        std::string& command) {
   command.clear();
   if (!IsSafeMemberName(memberName, row.id == kGcaRowId)) return false;
   std::string member = row.id == kZipRowId ? EscapeZipBrackets(memberName) : std::string(memberName);

@@ -21,5 +21,5 @@ std::string EscapeZipBrackets(const char* name);
 // and the member, quoted (for the GCA row "ex", the option, the archive, the
 // temporary folder and the member). False, and no command, for a name that
 // IsSafeMemberName refuses.
-bool ExtractCommandLine(const ArchiverRow& row, const char* archivePath, const char* memberName,
-                        const char* tempFolder, std::string& command);
+bool ExtractCommandLine(const ArchiverRow& row, const char* archivePath, const char* memberName, const char* tempFolder,
+                        std::string& command);

@@ -68,11 +68,11 @@ std::optional<Layout> ReadLayout(const std::uint8_t* bytes, std::size_t size) {
   Walk walk(bytes, size);
   std::uint32_t start = walk.Dword();
   layout.extended = start == 0xFFFF0001u;  // version 1, signature 0xFFFF
-  if (layout.extended) walk.Skip(8);  // help id, extended style
+  if (layout.extended) walk.Skip(8);       // help id, extended style
   std::uint32_t style = layout.extended ? walk.Dword() : start;
   if (!layout.extended) walk.Skip(4);  // extended style
   std::uint16_t items = walk.Word();
-  walk.Skip(8);  // x, y, cx, cy
+  walk.Skip(8);          // x, y, cx, cy
   walk.NameOrOrdinal();  // menu
   walk.NameOrOrdinal();  // class
   walk.Text();           // title
@@ -89,9 +89,9 @@ std::optional<Layout> ReadLayout(const std::uint8_t* bytes, std::size_t size) {
     walk.AlignDword();
     if (i == 0) layout.itemsAt = walk.At();
     walk.Skip(layout.extended ? 24 : 18);  // ids, styles, place and size
-    walk.NameOrOrdinal();  // class
-    walk.NameOrOrdinal();  // title
-    walk.Skip(walk.Word());  // creation data
+    walk.NameOrOrdinal();                  // class
+    walk.NameOrOrdinal();                  // title
+    walk.Skip(walk.Word());                // creation data
   }
   if (!walk.Ok()) return std::nullopt;
   layout.end = walk.At();

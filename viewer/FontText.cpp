@@ -25,10 +25,9 @@ std::string FontFieldsToText(const FontFields& f) {
   std::memcpy(face, f.faceName, sizeof f.faceName);
   char text[160];
   std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,%s", static_cast<int>(f.height),
-                static_cast<int>(f.width), static_cast<int>(f.escapement),
-                static_cast<int>(f.orientation), static_cast<int>(f.weight), f.italic, f.underline,
-                f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality,
-                f.pitchAndFamily, face);
+                static_cast<int>(f.width), static_cast<int>(f.escapement), static_cast<int>(f.orientation),
+                static_cast<int>(f.weight), f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision,
+                f.clipPrecision, f.quality, f.pitchAndFamily, face);
   return text;
 }
 

@@ -5,8 +5,7 @@
 namespace {
 
 // Calls emit(character bytes, length) for each CP932 character of text.
-template <class Emit>
-void ForEachCharacter(const std::string& text, Emit emit) {
+template <class Emit> void ForEachCharacter(const std::string& text, Emit emit) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = PairedCharLength(text, i);
     emit(text.data() + i, length);

@@ -22,8 +22,7 @@ std::string MemberTimeText(const MemberTimeStep& exact, const MemberTimeStep& pl
   return DosTimeText(dosDate, dosTime);
 }
 
-std::string CalendarText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute,
-                         unsigned second) {
+std::string CalendarText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second) {
   char text[64];
   std::snprintf(text, sizeof text, "%04u/%02u/%02u %02u:%02u:%02u", year, month, day, hour, minute, second);
   return text;
@@ -36,8 +35,7 @@ std::string DosTimeText(std::uint16_t dosDate, std::uint16_t dosTime) {
   unsigned hour = dosTime >> 11;
   unsigned minute = (dosTime >> 5) & 0x3F;
   unsigned second = (dosTime & 0x1F) * 2;
-  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-      second > 59) {
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
     return std::string();
   }
   return CalendarText(year, month, day, hour, minute, second);

@@ -17,8 +17,7 @@ using MemberTimeStep = std::function<std::optional<std::string>()>;
 std::string MemberTimeText(const MemberTimeStep& exact, const MemberTimeStep& plain, std::uint16_t dosDate,
                            std::uint16_t dosTime);
 
-std::string CalendarText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute,
-                         unsigned second);
+std::string CalendarText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second);
 // A DOS date and time (local already); empty when they name no valid moment.
 std::string DosTimeText(std::uint16_t dosDate, std::uint16_t dosTime);
 // Seconds since 1970 as local time: nullopt for the "no time" answer

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct FilterEntry {
-  std::string pattern;      // wildcards separated by ';'
+  std::string pattern;  // wildcards separated by ';'
   std::string description;
 };
 

@@ -48,9 +48,7 @@ void RowKeyList::Retire(int index) {
   keys_[index].retired = true;
 }
 
-const RowKey* RowKeyList::At(int index) const {
-  return index >= 0 && index < Count() ? &keys_[index] : nullptr;
-}
+const RowKey* RowKeyList::At(int index) const { return index >= 0 && index < Count() ? &keys_[index] : nullptr; }
 
 bool RowKeyList::Contains(const RowKey& key) const { return index_.count(Folded(key)) != 0; }
 

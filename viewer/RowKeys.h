@@ -13,7 +13,7 @@ struct RowKey {
   std::string path;         // the file, or the member's name
   std::string archivePath;  // for a member
   bool member = false;
-  bool retired = false;     // names no row any more
+  bool retired = false;  // names no row any more
 
   static RowKey Of(const RowSource& source);
   std::string Text() const;

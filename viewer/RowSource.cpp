@@ -44,7 +44,7 @@ std::string FitCellText(const std::string& text, std::size_t maxBytes) {
   return cut.data();
 }
 
-std::string HostCellText(std::uint32_t hostField, const RowSource& source,
-                         std::uint64_t (*fileSize)(const char* path), std::size_t maxBytes) {
+std::string HostCellText(std::uint32_t hostField, const RowSource& source, std::uint64_t (*fileSize)(const char* path),
+                         std::size_t maxBytes) {
   return FitCellText(FullText(hostField, source, fileSize), maxBytes);
 }

@@ -9,7 +9,7 @@ struct RowSource {
   std::string path;         // the file's path, or the member's name in its archive
   std::string archivePath;  // the archive's path for a member, else ""
   bool member = false;
-  std::string creationTime; // "YYYY/MM/DD hh:mm:ss" or ""
+  std::string creationTime;  // "YYYY/MM/DD hh:mm:ss" or ""
   std::string accessTime;
   std::string writeTime;
   const void* data = nullptr;  // what the plug-in is given: the path (size 0) or the bytes
@@ -25,5 +25,5 @@ std::string FitCellText(const std::string& text, std::size_t maxBytes);
 // The text the viewer writes into a host-filled cell (HostField 1 to 8) of a
 // row, at most maxBytes bytes (cut at a character). fileSize is asked for the
 // size of a plain file only.
-std::string HostCellText(std::uint32_t hostField, const RowSource& source,
-                         std::uint64_t (*fileSize)(const char* path), std::size_t maxBytes);
+std::string HostCellText(std::uint32_t hostField, const RowSource& source, std::uint64_t (*fileSize)(const char* path),
+                         std::size_t maxBytes);

@@ -17,8 +17,8 @@ std::int32_t Bound(std::int64_t value) {
 
 }  // namespace
 
-void ReadStartSettings(ViewerSettings& store, WindowSettings& window, UpdateSettings& update,
-                       int desktopWidth, int desktopHeight, const char* exeFolder) {
+void ReadStartSettings(ViewerSettings& store, WindowSettings& window, UpdateSettings& update, int desktopWidth,
+                       int desktopHeight, const char* exeFolder) {
   store.ReadInt("Window", "Width", &window.width, 640);
   store.ReadInt("Window", "Height", &window.height, 480);
   store.ReadRangedInt("Window", "Left", &window.left, 0, 0, Bound(std::int64_t{desktopWidth} - window.width - 1));

@@ -14,13 +14,13 @@ struct WindowSettings {
   std::int32_t top = 0;
   std::int32_t infoWidth = 320;
   std::int32_t infoHeight = 180;
-  bool fullScreen = false;     // maximised (or minimised) when last closed
+  bool fullScreen = false;  // maximised (or minimised) when last closed
   std::int32_t lastTab = 0;
-  char lastDir[kMaxPath] = {}; // folder of the open and save dialogs
+  char lastDir[kMaxPath] = {};  // folder of the open and save dialogs
   bool tabMultiLine = false;
   bool tabButton = false;
-  bool readSubDir = true;      // folder scans go through every level
-  bool readRecent = true;      // a tab's list is filled from its recent folders
+  bool readSubDir = true;  // folder scans go through every level
+  bool readRecent = true;  // a tab's list is filled from its recent folders
   // Width and height as read, for "window to the start-up size".
   std::int32_t startWidth = 640;
   std::int32_t startHeight = 480;
@@ -42,5 +42,5 @@ extern UpdateSettings gUpdateSettings;
 // Reads both in the start-up order. Width and Height bound the ranged keys
 // (the desktop size bounds Left and Top); a value outside its range becomes
 // the key's default. LastDir defaults to exeFolder; TimeOut below 1 becomes 1.
-void ReadStartSettings(ViewerSettings& store, WindowSettings& window, UpdateSettings& update,
-                       int desktopWidth, int desktopHeight, const char* exeFolder);
+void ReadStartSettings(ViewerSettings& store, WindowSettings& window, UpdateSettings& update, int desktopWidth,
+                       int desktopHeight, const char* exeFolder);

@@ -13,8 +13,8 @@ class TabRoute {
 };
 
 struct RouteResult {
-  int tab = -1;         // the tab that lists the file now, -1: none took it
-  int row = -1;         // its row when it was listed before, else -1
+  int tab = -1;  // the tab that lists the file now, -1: none took it
+  int row = -1;  // its row when it was listed before, else -1
   // The tab is the first of this open operation to receive a file, and the
   // row it listed before is to be brought into sight and selected.
   bool selectRow = false;

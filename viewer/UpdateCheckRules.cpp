@@ -39,7 +39,9 @@ std::uint32_t UpdateTimeOutMs(std::int32_t seconds) {
   return static_cast<std::uint32_t>(std::clamp(seconds, 1, kLongestTimeOutSeconds)) * 1000u;
 }
 
-std::string ProxyServerText(const char* host, std::int32_t port) { return std::string(host) + ":" + std::to_string(port); }
+std::string ProxyServerText(const char* host, std::int32_t port) {
+  return std::string(host) + ":" + std::to_string(port);
+}
 
 std::string ShownVersionText(const std::string& received) {
   std::string printable;
@@ -56,7 +58,8 @@ std::string NewerBuildMessage(const char* program, const char* ownVersion, const
                               bool autoClose) {
   char message[kMessageBytes] = {};
   AppendFormat(message, sizeof message,
-               "現在実行中の %s のバージョンよりも新しいバージョンが見つかりました\nWebサイトを開きますか？\n", program);
+               "現在実行中の %s のバージョンよりも新しいバージョンが見つかりました\nWebサイトを開きますか？\n",
+               program);
   AppendFormat(message, sizeof message, "　現在のバージョン\t%s\n　見つかったバージョン\t%s\n\n", ownVersion,
                ShownVersionText(foundVersion).c_str());
   AppendFormat(message, sizeof message,

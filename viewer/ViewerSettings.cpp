@@ -28,16 +28,15 @@ void ViewerSettings::Register(const char* section, const char* key, const Settin
   entries_.emplace(std::make_pair(std::string(section), std::string(key)), entry);
 }
 
-void ViewerSettings::ReadInt(const char* section, const char* key, std::int32_t* variable,
-                             std::int32_t fallback) {
+void ViewerSettings::ReadInt(const char* section, const char* key, std::int32_t* variable, std::int32_t fallback) {
   SettingEntry entry;
   entry.intValue = variable;
   Register(section, key, entry);
   *variable = GetInt(section, key, fallback);
 }
 
-void ViewerSettings::ReadRangedInt(const char* section, const char* key, std::int32_t* variable,
-                                   std::int32_t fallback, std::int32_t min, std::int32_t max) {
+void ViewerSettings::ReadRangedInt(const char* section, const char* key, std::int32_t* variable, std::int32_t fallback,
+                                   std::int32_t min, std::int32_t max) {
   SettingEntry entry;
   entry.intValue = variable;
   Register(section, key, entry);

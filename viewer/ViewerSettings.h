@@ -34,11 +34,10 @@ class ViewerSettings : public IniFile {
   ~ViewerSettings();
 
   void ReadInt(const char* section, const char* key, std::int32_t* variable, std::int32_t fallback);
-  void ReadRangedInt(const char* section, const char* key, std::int32_t* variable,
-                     std::int32_t fallback, std::int32_t min, std::int32_t max);
+  void ReadRangedInt(const char* section, const char* key, std::int32_t* variable, std::int32_t fallback,
+                     std::int32_t min, std::int32_t max);
   void ReadBool(const char* section, const char* key, bool* variable, bool fallback);
-  void ReadText(const char* section, const char* key, char* buffer, std::size_t size,
-                const char* fallback);
+  void ReadText(const char* section, const char* key, char* buffer, std::size_t size, const char* fallback);
 
   // Writes every registered variable, in ascending (section, key) byte order.
   void Flush() const;

@@ -27,15 +27,13 @@ WindowLayout ComputeLayout(const LayoutInput& in) {
     out.panes[0] = {0, paneTop, in.panes[1] != kPaneNone ? iw : in.width, in.infoHeight};
   }
   if (in.panes[1] != kPaneNone) {
-    out.panes[1] = in.panes[0] != kPaneNone
-                       ? Box{iw + kGap, paneTop, in.width - (iw + kGap), in.infoHeight}
-                       : Box{0, paneTop, in.width, in.infoHeight};
+    out.panes[1] = in.panes[0] != kPaneNone ? Box{iw + kGap, paneTop, in.width - (iw + kGap), in.infoHeight}
+                                            : Box{0, paneTop, in.width, in.infoHeight};
   }
   for (int i = 0; i < 2; ++i) out.paneShown[i] = in.panes[i] != kPaneNone;
 
   const int renameX = in.hasEdit ? iw - kRenameButtonWidth : in.width - kRenameButtonWidth;
-  out.pathBox = {0, barTop, in.hasEdit ? iw - kRenameButtonWidth - kGap : in.width - kRenameButtonWidth,
-                 in.barHeight};
+  out.pathBox = {0, barTop, in.hasEdit ? iw - kRenameButtonWidth - kGap : in.width - kRenameButtonWidth, in.barHeight};
   out.renameButton = {renameX, barTop, kRenameButtonWidth, in.barHeight};
   if (in.hasEdit) out.editButton = {iw + kGap, barTop, in.width - (iw + kGap), in.barHeight};
   return out;

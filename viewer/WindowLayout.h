@@ -9,13 +9,13 @@ enum PaneKind { kPaneNone = 0, kPaneText = 1, kPaneImage = 2 };
 PaneKind PaneKindOf(bool hasTextExport, bool hasImageExport);
 
 struct LayoutInput {
-  int width = 0;        // client area
+  int width = 0;  // client area
   int height = 0;
-  int barHeight = 0;    // |height of font 1| + 8
-  int infoWidth = 0;    // pane 1's width, x of the vertical splitter
-  int infoHeight = 0;   // height of the info band
+  int barHeight = 0;   // |height of font 1| + 8
+  int infoWidth = 0;   // pane 1's width, x of the vertical splitter
+  int infoHeight = 0;  // height of the info band
   PaneKind panes[2] = {kPaneNone, kPaneNone};
-  bool hasEdit = false; // the plug-in has an edit dialog
+  bool hasEdit = false;  // the plug-in has an edit dialog
 };
 
 struct Box {
@@ -27,11 +27,11 @@ struct Box {
 
 struct WindowLayout {
   Box tab;
-  Box panes[2];        // text and image pane of each position share the box
+  Box panes[2];  // text and image pane of each position share the box
   bool paneShown[2] = {false, false};
   Box pathBox;
   Box renameButton;
-  Box editButton;      // placed only with an edit dialog
+  Box editButton;  // placed only with an edit dialog
 };
 
 WindowLayout ComputeLayout(const LayoutInput& input);
@@ -46,11 +46,11 @@ class SplitterDrag {
   enum Splitter { kVertical = 0, kHorizontal = 1 };
   enum Action {
     kNothing,
-    kArm,       // capture the mouse, show the splitter's cursor
-    kDisarm,    // release the mouse, arrow cursor
-    kStartDrag, // clip the cursor to the window
-    kDrag,      // the input's split values changed: lay the window out again
-    kEndDrag,   // lay out, release the mouse, unclip, arrow cursor
+    kArm,        // capture the mouse, show the splitter's cursor
+    kDisarm,     // release the mouse, arrow cursor
+    kStartDrag,  // clip the cursor to the window
+    kDrag,       // the input's split values changed: lay the window out again
+    kEndDrag,    // lay out, release the mouse, unclip, arrow cursor
   };
 
   // leftButton: the left button is held; otherKeys: any other button or key

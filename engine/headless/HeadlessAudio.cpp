@@ -20,8 +20,7 @@ std::vector<std::string> HeadlessAudioLog::Lines(const std::string& prefix) cons
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<std::string> matching;
   for (const std::string& line : lines_)
-    if (line.compare(0, prefix.size(), prefix) == 0)
-      matching.push_back(line);
+    if (line.compare(0, prefix.size(), prefix) == 0) matching.push_back(line);
   return matching;
 }
 
@@ -41,8 +40,7 @@ void HeadlessSoundBuffer::Log(const std::string& what) const { log_->Add(what); 
 bool HeadlessSoundBuffer::Write(std::uint32_t offset, const void* bytes, std::uint32_t count) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (offset > bytes_.size() || count > bytes_.size() - offset)
-      return false;
+    if (offset > bytes_.size() || count > bytes_.size() - offset) return false;
     std::memcpy(bytes_.data() + offset, bytes, count);
   }
   Log("write " + label_ + " " + std::to_string(offset) + " " + std::to_string(count));
@@ -102,14 +100,12 @@ bool HeadlessStreamBuffer::Write(std::uint32_t offset, const void* bytes, std::u
 
 void HeadlessStreamBuffer::Play(bool loop) {
   buffer_.Play(loop);
-  if (signalStartOnPlay_)
-    Signal(StreamWake::kStart);
+  if (signalStartOnPlay_) Signal(StreamWake::kStart);
 }
 
 void HeadlessStreamBuffer::Stop() {
   buffer_.Stop();
-  if (signalStop_)
-    Signal(StreamWake::kStopped);
+  if (signalStop_) Signal(StreamWake::kStopped);
 }
 
 StreamWake HeadlessStreamBuffer::WaitForWake() {
@@ -147,8 +143,7 @@ int HeadlessStreamBuffer::Writes() const {
 HeadlessAudioDevice::HeadlessAudioDevice() : log_(std::make_shared<HeadlessAudioLog>()) { gCurrentDevice = this; }
 
 HeadlessAudioDevice::~HeadlessAudioDevice() {
-  if (gCurrentDevice == this)
-    gCurrentDevice = nullptr;
+  if (gCurrentDevice == this) gCurrentDevice = nullptr;
 }
 
 HeadlessAudioDevice* HeadlessAudioDevice::Current() { return gCurrentDevice; }
@@ -157,15 +152,13 @@ AudioOpenResult HeadlessAudioDevice::Open(void*) { return openResult; }
 
 std::unique_ptr<SoundBuffer> HeadlessAudioDevice::CreateBuffer(const PcmFormat& format, std::uint32_t size,
                                                                const std::string& label) {
-  if (failBuffers)
-    return nullptr;
+  if (failBuffers) return nullptr;
   return std::make_unique<HeadlessSoundBuffer>(log_, label, format, size);
 }
 
 std::shared_ptr<StreamBuffer> HeadlessAudioDevice::CreateStreamBuffer(const PcmFormat& format, std::uint32_t size,
                                                                       const std::string& label) {
-  if (failBuffers)
-    return nullptr;
+  if (failBuffers) return nullptr;
   auto stream = std::make_shared<HeadlessStreamBuffer>(log_, label, format, size, signalStartOnPlay, signalStop);
   lastStream_ = stream;
   return stream;

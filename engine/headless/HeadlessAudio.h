@@ -16,20 +16,20 @@
 #include "engine/AudioDevice.h"
 
 class HeadlessAudioLog {
-public:
+ public:
   void Add(const std::string& line);
   std::vector<std::string> Lines() const;
   // The lines that start with prefix (such as "play ").
   std::vector<std::string> Lines(const std::string& prefix) const;
   void Clear();
 
-private:
+ private:
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
 };
 
 class HeadlessSoundBuffer : public SoundBuffer {
-public:
+ public:
   HeadlessSoundBuffer(std::shared_ptr<HeadlessAudioLog> log, std::string label, const PcmFormat& format,
                       std::uint32_t size);
 
@@ -45,7 +45,7 @@ public:
   std::vector<std::uint8_t> Bytes() const;
   bool IsPlaying() const;
 
-private:
+ private:
   void Log(const std::string& what) const;
 
   mutable std::mutex mutex_;
@@ -57,7 +57,7 @@ private:
 };
 
 class HeadlessStreamBuffer : public StreamBuffer {
-public:
+ public:
   // signalStartOnPlay: Play signals the start at once, as some platforms
   // do; signalStop: Stop signals the stop, as the platform's stop position
   // notification does.
@@ -82,7 +82,7 @@ public:
   std::vector<std::uint8_t> Bytes() const { return buffer_.Bytes(); }
   bool IsPlaying() const { return buffer_.IsPlaying(); }
 
-private:
+ private:
   HeadlessSoundBuffer buffer_;
   const bool signalStartOnPlay_;
   const bool signalStop_;
@@ -93,7 +93,7 @@ private:
 };
 
 class HeadlessAudioDevice : public AudioDevice {
-public:
+ public:
   HeadlessAudioDevice();
   ~HeadlessAudioDevice() override;
   static HeadlessAudioDevice* Current();
@@ -114,7 +114,7 @@ public:
   bool signalStartOnPlay = false;
   bool signalStop = true;
 
-private:
+ private:
   std::shared_ptr<HeadlessAudioLog> log_;
   std::weak_ptr<HeadlessStreamBuffer> lastStream_;
 };

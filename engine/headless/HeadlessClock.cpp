@@ -7,7 +7,7 @@ std::uint32_t HeadlessClock::now_ = 0;
 namespace {
 
 class ManualClock : public MillisecondClock {
-public:
+ public:
   std::uint32_t Now() override { return HeadlessClock::Now(); }
 };
 

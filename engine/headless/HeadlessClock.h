@@ -4,11 +4,11 @@
 #include <cstdint>
 
 class HeadlessClock {
-public:
+ public:
   static std::uint32_t Now() { return now_; }
   static void Set(std::uint32_t now) { now_ = now; }
   static void Advance(std::uint32_t milliseconds) { now_ += milliseconds; }
 
-private:
+ private:
   static std::uint32_t now_;
 };

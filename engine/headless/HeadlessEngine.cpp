@@ -9,13 +9,10 @@ HeadlessEngine::HeadlessEngine(const Options& options) : app_(new App) {
 
 HeadlessEngine::~HeadlessEngine() = default;
 
-HeadlessRenderDevice& HeadlessEngine::Device() {
-  return static_cast<HeadlessRenderDevice&>(gGraphicsDevice->Device());
-}
+HeadlessRenderDevice& HeadlessEngine::Device() { return static_cast<HeadlessRenderDevice&>(gGraphicsDevice->Device()); }
 
 HeadlessWindow& HeadlessEngine::Window() { return static_cast<HeadlessWindow&>(*app_->Window()); }
 
 void HeadlessEngine::Update(int count) {
-  for (int i = 0; i < count; ++i)
-    app_->Update();
+  for (int i = 0; i < count; ++i) app_->Update();
 }

@@ -20,7 +20,7 @@
 #include "engine/headless/HeadlessWindow.h"
 
 class HeadlessEngine {
-public:
+ public:
   struct Options {
     bool smallScreen = true;
     bool colour32 = true;
@@ -38,6 +38,6 @@ public:
   void Update(int count = 1);
   void Draw() { app_->Draw(); }
 
-private:
+ private:
   std::unique_ptr<App> app_;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 class HeadlessGlyphSource : public GlyphSource {
-public:
+ public:
   bool SelectFont(int height, int, const std::string&) override {
     height_ = height;
     return true;
@@ -15,8 +15,7 @@ public:
   FontMetrics Metrics() override { return FontMetrics{height_, height_ * 7 / 8}; }
 
   bool Glyph(unsigned code, GlyphImage& glyph) override {
-    if (height_ <= 0)
-      return false;
+    if (height_ <= 0) return false;
     bool doubleByte = code > 0xFF;
     glyph.advance = doubleByte ? height_ : height_ / 2;
     glyph.width = glyph.advance > 2 ? glyph.advance - 2 : 1;
@@ -28,7 +27,7 @@ public:
     return true;
   }
 
-private:
+ private:
   int height_ = 0;
 };
 

@@ -11,8 +11,7 @@ std::unique_ptr<InputDevices> CreateInputDevices() { return std::make_unique<Hea
 HeadlessInputDevices::HeadlessInputDevices() { gCurrentDevices = this; }
 
 HeadlessInputDevices::~HeadlessInputDevices() {
-  if (gCurrentDevices == this)
-    gCurrentDevices = nullptr;
+  if (gCurrentDevices == this) gCurrentDevices = nullptr;
 }
 
 HeadlessInputDevices* HeadlessInputDevices::Current() { return gCurrentDevices; }
@@ -32,23 +31,17 @@ void HeadlessInputDevices::Acquire(InputDevice device) {
 }
 
 DeviceRead HeadlessInputDevices::ReadKeyboard(std::uint8_t* out) {
-  if (!keyboard_)
-    return DeviceRead::kFailed;
-  if (keyboardRead == DeviceRead::kOk)
-    std::memcpy(out, keys, sizeof keys);
+  if (!keyboard_) return DeviceRead::kFailed;
+  if (keyboardRead == DeviceRead::kOk) std::memcpy(out, keys, sizeof keys);
   return keyboardRead;
 }
 
 DeviceRead HeadlessInputDevices::ReadJoystick(JoystickState& state) {
-  if (!joystick_)
-    return DeviceRead::kFailed;
-  if (joystickRead == DeviceRead::kOk)
-    state = joystick;
+  if (!joystick_) return DeviceRead::kFailed;
+  if (joystickRead == DeviceRead::kOk) state = joystick;
   return joystickRead;
 }
 
 void HeadlessInputDevices::SetKey(std::uint8_t code, bool down) { keys[code] = down ? 0x80 : 0; }
 
-void HeadlessInputDevices::SetJoystickButton(int button, bool down) {
-  joystick.rgbButtons[button] = down ? 0x80 : 0;
-}
+void HeadlessInputDevices::SetJoystickButton(int button, bool down) { joystick.rgbButtons[button] = down ? 0x80 : 0; }

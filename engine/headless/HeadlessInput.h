@@ -7,7 +7,7 @@
 #include "engine/InputDevices.h"
 
 class HeadlessInputDevices : public InputDevices {
-public:
+ public:
   HeadlessInputDevices();
   ~HeadlessInputDevices() override;
   // The devices made last and still alive (null when none).
@@ -38,7 +38,7 @@ public:
   int keyboardAcquires = 0;
   int joystickAcquires = 0;
 
-private:
+ private:
   bool directInput_ = false;
   bool keyboard_ = false;
   bool joystick_ = false;

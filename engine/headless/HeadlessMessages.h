@@ -15,13 +15,13 @@ struct ShownMessage {
 };
 
 class HeadlessMessages {
-public:
+ public:
   static std::vector<ShownMessage>& Shown() { return shown_; }
   static void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
   // Forgets what was shown and the answers not yet given.
   static void Reset();
 
-private:
+ private:
   friend MessageAnswer ShowMessageBox(const std::string&, const std::string&, MessageButtons);
   static std::vector<ShownMessage> shown_;
   static std::deque<MessageAnswer> answers_;

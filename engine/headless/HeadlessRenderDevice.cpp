@@ -8,7 +8,7 @@
 namespace {
 
 class HeadlessTexture : public DeviceTexture {
-public:
+ public:
   explicit HeadlessTexture(const std::string* label) : label(label) {}
   const std::string* label;
   int width = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class HeadlessVertexBuffer : public VertexBuffer {
-public:
+ public:
   explicit HeadlessVertexBuffer(std::uint32_t count) : vertices(count) {}
   bool Fill(const Vertex* source, std::uint32_t count) override {
     std::copy(source, source + std::min<std::size_t>(count, vertices.size()), vertices.begin());
@@ -28,7 +28,7 @@ public:
 };
 
 class HeadlessIndexBuffer : public IndexBuffer {
-public:
+ public:
   explicit HeadlessIndexBuffer(std::uint32_t count) : indices(count) {}
   bool Fill(const std::uint16_t* source, std::uint32_t count) override {
     std::copy(source, source + std::min<std::size_t>(count, indices.size()), indices.begin());
@@ -47,8 +47,7 @@ bool IsBmp(const std::uint8_t* b, std::uint32_t size) { return size >= 26 && b[0
 int ColourModeOf(std::uint32_t arg1, std::uint32_t arg2, std::uint32_t alphaOp, std::uint32_t colourOp) {
   for (int mode = 0; mode < 3; ++mode) {
     const ColourModeStates& s = kColourModeStates[mode];
-    if (colourOp == tss::kOpModulate && s.colorArg1 == arg1 && s.colorArg2 == arg2 && s.alphaOp == alphaOp)
-      return mode;
+    if (colourOp == tss::kOpModulate && s.colorArg1 == arg1 && s.colorArg2 == arg2 && s.alphaOp == alphaOp) return mode;
   }
   return -1;
 }
@@ -85,18 +84,14 @@ void HeadlessRenderDevice::SetDefaultStates() {
   boundTexture_ = nullptr;
 }
 
-void HeadlessRenderDevice::SetRenderState(std::uint32_t state, std::uint32_t value) {
-  renderStates_.at(state) = value;
-}
+void HeadlessRenderDevice::SetRenderState(std::uint32_t state, std::uint32_t value) { renderStates_.at(state) = value; }
 
 void HeadlessRenderDevice::SetTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value) {
-  if (stage == 0)
-    stageStates_.at(type) = value;
+  if (stage == 0) stageStates_.at(type) = value;
 }
 
 void HeadlessRenderDevice::SetSamplerState(std::uint32_t sampler, std::uint32_t type, std::uint32_t value) {
-  if (sampler == 0)
-    samplerStates_.at(type) = value;
+  if (sampler == 0) samplerStates_.at(type) = value;
 }
 
 std::unique_ptr<VertexBuffer> HeadlessRenderDevice::CreateVertexBuffer(std::uint32_t vertexCount) {
@@ -110,16 +105,14 @@ std::unique_ptr<IndexBuffer> HeadlessRenderDevice::CreateIndexBuffer(std::uint32
 std::unique_ptr<DeviceTexture> HeadlessRenderDevice::CreateTextureFromFile(const void* bytes, std::uint32_t size,
                                                                            PixelFormat, const std::string& label) {
   const auto* b = static_cast<const std::uint8_t*>(bytes);
-  if (b == nullptr || !(IsPng(b, size) || IsBmp(b, size)))
-    return nullptr;
+  if (b == nullptr || !(IsPng(b, size) || IsBmp(b, size))) return nullptr;
   labels_.push_back(label);
   return std::make_unique<HeadlessTexture>(&labels_.back());
 }
 
 std::unique_ptr<DeviceTexture> HeadlessRenderDevice::CreateBlankTexture(int width, int height, PixelFormat,
                                                                         const std::string& label) {
-  if (width <= 0 || height <= 0)
-    return nullptr;
+  if (width <= 0 || height <= 0) return nullptr;
   labels_.push_back(label);
   auto made = std::make_unique<HeadlessTexture>(&labels_.back());
   made->width = width;
@@ -130,8 +123,7 @@ std::unique_ptr<DeviceTexture> HeadlessRenderDevice::CreateBlankTexture(int widt
 
 bool HeadlessRenderDevice::LockTexture(const DeviceTexture& texture, TexelLock& lock) {
   const auto& made = static_cast<const HeadlessTexture&>(texture);
-  if (made.texels.empty())
-    return false;
+  if (made.texels.empty()) return false;
   lock.bits = made.texels.data();
   lock.pitch = made.width * 4;
   lock.width = made.width;
@@ -152,8 +144,8 @@ void HeadlessRenderDevice::Record(DrawCall::Kind kind, const VertexBuffer& verti
   call.texture = boundTexture_ != nullptr ? static_cast<const HeadlessTexture*>(boundTexture_)->label : nullptr;
   call.colourMode = ColourModeOf(stageStates_[tss::kColorArg1], stageStates_[tss::kColorArg2],
                                  stageStates_[tss::kAlphaOp], stageStates_[tss::kColorOp]);
-  call.blendMode = BlendModeOf(renderStates_[rs::kAlphaBlendEnable], renderStates_[rs::kSrcBlend],
-                               renderStates_[rs::kDestBlend]);
+  call.blendMode =
+      BlendModeOf(renderStates_[rs::kAlphaBlendEnable], renderStates_[rs::kSrcBlend], renderStates_[rs::kDestBlend]);
   call.addressU = samplerStates_[samp::kAddressU];
   call.addressV = samplerStates_[samp::kAddressV];
   call.firstVertex = vertexLog_.size();
@@ -185,8 +177,7 @@ bool HeadlessRenderDevice::BeginScene() {
 void HeadlessRenderDevice::EndScene() {}
 
 bool HeadlessRenderDevice::Present() {
-  if (state_ != DeviceState::kReady)
-    return false;
+  if (state_ != DeviceState::kReady) return false;
   ++framesPresented_;
   return true;
 }
@@ -194,8 +185,7 @@ bool HeadlessRenderDevice::Present() {
 DeviceState HeadlessRenderDevice::TestCooperativeLevel() { return state_; }
 
 bool HeadlessRenderDevice::Reset() {
-  if (state_ != DeviceState::kNeedsReset)
-    return false;
+  if (state_ != DeviceState::kNeedsReset) return false;
   state_ = DeviceState::kReady;
   SetDefaultStates();
   ++resets_;
@@ -218,12 +208,10 @@ bool HeadlessRenderDevice::SaveBackBufferBmp(const std::string& path) {
   std::string hostPath = path;
   std::replace(hostPath.begin(), hostPath.end(), '\\', '/');
   std::FILE* file = std::fopen(hostPath.c_str(), "wb");
-  if (file == nullptr)
-    return false;
+  if (file == nullptr) return false;
   bool written = std::fwrite(bmp.data(), 1, bmp.size(), file) == bmp.size();
   written = std::fclose(file) == 0 && written;
-  if (written)
-    savedBitmaps_.push_back(path);
+  if (written) savedBitmaps_.push_back(path);
   return written;
 }
 

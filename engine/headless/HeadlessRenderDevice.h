@@ -26,7 +26,7 @@ struct DrawCall {
 };
 
 class HeadlessRenderDevice : public RenderDevice {
-public:
+ public:
   static constexpr std::size_t kStateSlots = 256;
 
   explicit HeadlessRenderDevice(const DeviceSetup& setup);
@@ -84,10 +84,10 @@ public:
   void LoseDevice() { state_ = DeviceState::kLost; }
   void AllowReset() { state_ = DeviceState::kNeedsReset; }
 
-private:
+ private:
   void SetDefaultStates();
   void Record(DrawCall::Kind kind, const VertexBuffer& vertices, std::uint32_t vertexCount,
-                  std::uint32_t triangleCount);
+              std::uint32_t triangleCount);
 
   DeviceSetup setup_;
   DeviceState state_ = DeviceState::kReady;

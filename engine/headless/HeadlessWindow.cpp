@@ -8,13 +8,11 @@ HeadlessWindow* HeadlessWindow::current_ = nullptr;
 HeadlessWindow::HeadlessWindow(const WindowSetup& setup) : setup_(setup) { current_ = this; }
 
 HeadlessWindow::~HeadlessWindow() {
-  if (current_ == this)
-    current_ = nullptr;
+  if (current_ == this) current_ = nullptr;
 }
 
 PumpResult HeadlessWindow::PumpMessage() {
-  if (events_.empty())
-    return quitPosted_ ? PumpResult::kQuit : PumpResult::kIdle;
+  if (events_.empty()) return quitPosted_ ? PumpResult::kQuit : PumpResult::kIdle;
   Event event = events_.front();
   events_.pop_front();
   if (gApp != nullptr) {
@@ -28,8 +26,7 @@ PumpResult HeadlessWindow::PumpMessage() {
 
 void HeadlessWindow::Idle() {
   HeadlessClock::Advance(1);
-  if (onIdle)
-    onIdle();
+  if (onIdle) onIdle();
 }
 
 std::unique_ptr<GameWindow> CreateGameWindow(const WindowSetup& setup) {

@@ -9,7 +9,7 @@
 #include "engine/GameWindow.h"
 
 class HeadlessWindow : public GameWindow {
-public:
+ public:
   explicit HeadlessWindow(const WindowSetup& setup);
   ~HeadlessWindow() override;
 
@@ -31,7 +31,7 @@ public:
 
   std::function<void()> onIdle;
 
-private:
+ private:
   struct Event {
     bool close;
     WindowKey key;

@@ -8,7 +8,7 @@
 namespace {
 
 class StandardWorkerThread : public WorkerThread {
-public:
+ public:
   explicit StandardWorkerThread(std::function<void()> body) {
     std::packaged_task<void()> task(std::move(body));
     ended_ = task.get_future();
@@ -24,7 +24,7 @@ public:
     return ended_.wait_for(std::chrono::milliseconds(timeoutMs)) == std::future_status::ready;
   }
 
-private:
+ private:
   std::future<void> ended_;
   std::thread thread_;
 };

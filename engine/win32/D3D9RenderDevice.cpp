@@ -14,10 +14,9 @@
 
 // The portable state numbers are Direct3D's own.
 static_assert(rs::kZEnable == D3DRS_ZENABLE && rs::kAlphaTestEnable == D3DRS_ALPHATESTENABLE &&
-              rs::kSrcBlend == D3DRS_SRCBLEND && rs::kDestBlend == D3DRS_DESTBLEND &&
-              rs::kCullMode == D3DRS_CULLMODE && rs::kDitherEnable == D3DRS_DITHERENABLE &&
-              rs::kAlphaBlendEnable == D3DRS_ALPHABLENDENABLE && rs::kLighting == D3DRS_LIGHTING &&
-              rs::kCullNone == D3DCULL_NONE && rs::kBlendOne == D3DBLEND_ONE &&
+              rs::kSrcBlend == D3DRS_SRCBLEND && rs::kDestBlend == D3DRS_DESTBLEND && rs::kCullMode == D3DRS_CULLMODE &&
+              rs::kDitherEnable == D3DRS_DITHERENABLE && rs::kAlphaBlendEnable == D3DRS_ALPHABLENDENABLE &&
+              rs::kLighting == D3DRS_LIGHTING && rs::kCullNone == D3DCULL_NONE && rs::kBlendOne == D3DBLEND_ONE &&
               rs::kBlendSrcAlpha == D3DBLEND_SRCALPHA && rs::kBlendInvSrcAlpha == D3DBLEND_INVSRCALPHA);
 static_assert(tss::kColorOp == D3DTSS_COLOROP && tss::kColorArg1 == D3DTSS_COLORARG1 &&
               tss::kColorArg2 == D3DTSS_COLORARG2 && tss::kAlphaOp == D3DTSS_ALPHAOP &&
@@ -39,7 +38,7 @@ namespace {
 constexpr UINT kSdkVersion = 31;
 
 class D3D9Texture : public DeviceTexture {
-public:
+ public:
   ComPtr<IDirect3DTexture9> texture;
 };
 
@@ -49,11 +48,10 @@ public:
 // while the runtime streams UP vertices through a buffer of its own. Memory
 // blocks also survive a reset.
 template <class T> class MemoryBlock {
-public:
+ public:
   explicit MemoryBlock(std::uint32_t count) : items(count) {}
   bool Fill(const T* source, std::uint32_t count) {
-    if (count > items.size())
-      return false;
+    if (count > items.size()) return false;
     std::memcpy(items.data(), source, sizeof(T) * count);
     return true;
   }
@@ -61,14 +59,14 @@ public:
 };
 
 class D3D9VertexBuffer : public VertexBuffer {
-public:
+ public:
   explicit D3D9VertexBuffer(std::uint32_t count) : block(count) {}
   bool Fill(const Vertex* vertices, std::uint32_t count) override { return block.Fill(vertices, count); }
   MemoryBlock<Vertex> block;
 };
 
 class D3D9IndexBuffer : public IndexBuffer {
-public:
+ public:
   explicit D3D9IndexBuffer(std::uint32_t count) : block(count) {}
   bool Fill(const std::uint16_t* indices, std::uint32_t count) override { return block.Fill(indices, count); }
   MemoryBlock<std::uint16_t> block;
@@ -79,7 +77,7 @@ IDirect3DTexture9* NativeTexture(const DeviceTexture* texture) {
 }
 
 class D3D9RenderDevice : public RenderDevice {
-public:
+ public:
   bool Create(const DeviceSetup& setup);
 
   void SetRenderState(std::uint32_t state, std::uint32_t value) override {
@@ -118,7 +116,7 @@ public:
   bool CopyBackBuffer(SurfaceCopy& copy) override;
   bool SaveBackBufferBmp(const std::string& path) override;
 
-private:
+ private:
   ComPtr<IDirect3D9> d3d_;  // released after the device
   ComPtr<IDirect3DDevice9> device_;
   D3DPRESENT_PARAMETERS presentParameters_ = {};
@@ -127,8 +125,7 @@ private:
 bool D3D9RenderDevice::Create(const DeviceSetup& setup) {
   *d3d_.Out() = Direct3DCreate9(kSdkVersion);
   D3DDISPLAYMODE mode;
-  if (d3d_.Get() == nullptr || FAILED(d3d_->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
-    return false;
+  if (d3d_.Get() == nullptr || FAILED(d3d_->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode))) return false;
 
   D3DPRESENT_PARAMETERS& p = presentParameters_;
   p = D3DPRESENT_PARAMETERS{};
@@ -155,8 +152,8 @@ bool D3D9RenderDevice::Create(const DeviceSetup& setup) {
                    {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING}};
   for (const auto& attempt : kAttempts) {
     D3DPRESENT_PARAMETERS parameters = presentParameters_;
-    if (SUCCEEDED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, attempt.type, window, attempt.vertexProcessing,
-                                     &parameters, device_.Out()))) {
+    if (SUCCEEDED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, attempt.type, window, attempt.vertexProcessing, &parameters,
+                                     device_.Out()))) {
       presentParameters_ = parameters;
       return true;
     }
@@ -176,10 +173,9 @@ std::unique_ptr<DeviceTexture> D3D9RenderDevice::CreateTextureFromFile(const voi
                                                                        PixelFormat format, const std::string&) {
   auto made = std::make_unique<D3D9Texture>();
   if (bytes == nullptr ||
-      FAILED(D3DXCreateTextureFromFileInMemoryEx(device_.Get(), bytes, size, D3DX_DEFAULT_NONPOW2,
-                                                 D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT, 0,
-                                                 static_cast<D3DFORMAT>(format), D3DPOOL_MANAGED, D3DX_DEFAULT,
-                                                 D3DX_DEFAULT, 0, nullptr, nullptr, made->texture.Out())))
+      FAILED(D3DXCreateTextureFromFileInMemoryEx(device_.Get(), bytes, size, D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2,
+                                                 D3DX_DEFAULT, 0, static_cast<D3DFORMAT>(format), D3DPOOL_MANAGED,
+                                                 D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, made->texture.Out())))
     return nullptr;
   return made;
 }
@@ -216,8 +212,7 @@ void D3D9RenderDevice::UnlockTexture(const DeviceTexture& texture) {
 
 bool D3D9RenderDevice::DrawQuad(const VertexBuffer& quad) {
   const std::vector<Vertex>& vertices = static_cast<const D3D9VertexBuffer&>(quad).block.items;
-  if (vertices.size() < 4)
-    return false;
+  if (vertices.size() < 4) return false;
   device_->SetFVF(kVertexFormat);
   return SUCCEEDED(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices.data(), sizeof(Vertex)));
 }
@@ -226,8 +221,7 @@ bool D3D9RenderDevice::DrawGrid(const VertexBuffer& vertices, const IndexBuffer&
                                 std::uint32_t triangleCount) {
   const std::vector<Vertex>& points = static_cast<const D3D9VertexBuffer&>(vertices).block.items;
   const std::vector<std::uint16_t>& list = static_cast<const D3D9IndexBuffer&>(indices).block.items;
-  if (points.size() < vertexCount || list.size() < triangleCount * 3u)
-    return false;
+  if (points.size() < vertexCount || list.size() < triangleCount * 3u) return false;
   device_->SetFVF(kVertexFormat);
   return SUCCEEDED(device_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, vertexCount, triangleCount, list.data(),
                                                    D3DFMT_INDEX16, points.data(), sizeof(Vertex)));
@@ -235,8 +229,7 @@ bool D3D9RenderDevice::DrawGrid(const VertexBuffer& vertices, const IndexBuffer&
 
 DeviceState D3D9RenderDevice::TestCooperativeLevel() {
   HRESULT level = device_->TestCooperativeLevel();
-  if (SUCCEEDED(level))
-    return DeviceState::kReady;
+  if (SUCCEEDED(level)) return DeviceState::kReady;
   return level == D3DERR_DEVICENOTRESET ? DeviceState::kNeedsReset : DeviceState::kLost;
 }
 
@@ -256,8 +249,7 @@ bool D3D9RenderDevice::CopyBackBuffer(SurfaceCopy& copy) {
       FAILED(device_->GetRenderTargetData(backBuffer.Get(), systemCopy.Get())))
     return false;
   D3DLOCKED_RECT locked;
-  if (FAILED(systemCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
-    return false;
+  if (FAILED(systemCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return false;
   // The surface's own size and pitch, whatever the back buffer was asked to be.
   copy.width = static_cast<int>(description.Width);
   copy.height = static_cast<int>(description.Height);
@@ -279,7 +271,6 @@ bool D3D9RenderDevice::SaveBackBufferBmp(const std::string& path) {
 
 std::unique_ptr<RenderDevice> CreateRenderDevice(const DeviceSetup& setup) {
   auto device = std::make_unique<D3D9RenderDevice>();
-  if (!device->Create(setup))
-    return nullptr;
+  if (!device->Create(setup)) return nullptr;
   return device;
 }

@@ -17,11 +17,10 @@ constexpr LONG kAxisRange = 1000;
 static_assert(sizeof(JoystickState) == sizeof(DIJOYSTATE), "JoystickState mirrors DIJOYSTATE");
 
 class DirectInputDevices : public InputDevices {
-public:
+ public:
   ~DirectInputDevices() override {
     for (ComPtr<IDirectInputDevice8A>* device : {&keyboard_, &joystick_})
-      if (device->Get() != nullptr)
-        (*device)->Unacquire();
+      if (device->Get() != nullptr) (*device)->Unacquire();
   }
 
   bool CreateDirectInput(void* instance) override {
@@ -30,21 +29,18 @@ public:
   }
 
   bool CreateKeyboard(void* window) override {
-    if (directInput_.Get() == nullptr ||
-        FAILED(directInput_->CreateDevice(GUID_SysKeyboard, keyboard_.Out(), nullptr)))
+    if (directInput_.Get() == nullptr || FAILED(directInput_->CreateDevice(GUID_SysKeyboard, keyboard_.Out(), nullptr)))
       return false;
     return SUCCEEDED(keyboard_->SetDataFormat(&c_dfDIKeyboard)) &&
-           SUCCEEDED(keyboard_->SetCooperativeLevel(static_cast<HWND>(window), DISCL_FOREGROUND | DISCL_NONEXCLUSIVE)) &&
+           SUCCEEDED(
+               keyboard_->SetCooperativeLevel(static_cast<HWND>(window), DISCL_FOREGROUND | DISCL_NONEXCLUSIVE)) &&
            SUCCEEDED(keyboard_->Acquire());
   }
 
   bool CreateJoystick(void* window) override {
-    if (directInput_.Get() == nullptr)
-      return false;
-    directInput_->EnumDevices(DI8DEVCLASS_GAMECTRL, &DirectInputDevices::TakeFirstJoystick, this,
-                              DIEDFL_ATTACHEDONLY);
-    if (joystick_.Get() == nullptr)
-      return false;
+    if (directInput_.Get() == nullptr) return false;
+    directInput_->EnumDevices(DI8DEVCLASS_GAMECTRL, &DirectInputDevices::TakeFirstJoystick, this, DIEDFL_ATTACHEDONLY);
+    if (joystick_.Get() == nullptr) return false;
     joystick_->SetCooperativeLevel(static_cast<HWND>(window), DISCL_FOREGROUND | DISCL_NONEXCLUSIVE);
     if (FAILED(joystick_->EnumObjects(&DirectInputDevices::SetAxisRange, joystick_.Get(), DIDFT_AXIS))) {
       joystick_.Release();
@@ -56,24 +52,21 @@ public:
   bool HasDevice(InputDevice device) const override { return Device(device) != nullptr; }
 
   void Acquire(InputDevice device) override {
-    if (IDirectInputDevice8A* d = Device(device))
-      d->Acquire();
+    if (IDirectInputDevice8A* d = Device(device)) d->Acquire();
   }
 
   DeviceRead ReadKeyboard(std::uint8_t* keys) override {
-    if (keyboard_.Get() == nullptr)
-      return DeviceRead::kFailed;
+    if (keyboard_.Get() == nullptr) return DeviceRead::kFailed;
     return ResultOf(keyboard_->GetDeviceState(kKeyStateSize, keys));
   }
 
   DeviceRead ReadJoystick(JoystickState& state) override {
-    if (joystick_.Get() == nullptr)
-      return DeviceRead::kFailed;
+    if (joystick_.Get() == nullptr) return DeviceRead::kFailed;
     joystick_->Poll();
     return ResultOf(joystick_->GetDeviceState(sizeof(DIJOYSTATE), &state));
   }
 
-private:
+ private:
   IDirectInputDevice8A* Device(InputDevice device) const {
     return device == InputDevice::kKeyboard ? keyboard_.Get() : joystick_.Get();
   }
@@ -82,10 +75,8 @@ private:
   // activated) is tried again like a lost one; the acquire succeeds once the
   // window is in front.
   static DeviceRead ResultOf(HRESULT hr) {
-    if (SUCCEEDED(hr))
-      return DeviceRead::kOk;
-    if (hr == DIERR_INPUTLOST || hr == DIERR_NOTACQUIRED)
-      return DeviceRead::kLost;
+    if (SUCCEEDED(hr)) return DeviceRead::kOk;
+    if (hr == DIERR_INPUTLOST || hr == DIERR_NOTACQUIRED) return DeviceRead::kLost;
     return DeviceRead::kFailed;
   }
 
@@ -94,8 +85,7 @@ private:
   static BOOL CALLBACK TakeFirstJoystick(LPCDIDEVICEINSTANCEA instance, LPVOID context) {
     auto* self = static_cast<DirectInputDevices*>(context);
     IDirectInputDevice8A* device = nullptr;
-    if (FAILED(self->directInput_->CreateDevice(instance->guidInstance, &device, nullptr)))
-      return DIENUM_CONTINUE;
+    if (FAILED(self->directInput_->CreateDevice(instance->guidInstance, &device, nullptr))) return DIENUM_CONTINUE;
     if (FAILED(device->SetDataFormat(&c_dfDIJoystick))) {
       device->Release();
       return DIENUM_CONTINUE;

@@ -30,7 +30,7 @@ WAVEFORMATEX WaveFormatOf(const PcmFormat& format) {
 // A secondary buffer with its IDirectSoundBuffer8 interface, as a
 // SoundBuffer or a StreamBuffer (Interface).
 template <class Interface> class DirectSoundBuffer : public Interface {
-public:
+ public:
   bool Create(IDirectSound8* sound, const PcmFormat& format, std::uint32_t size, DWORD extraFlags) {
     WAVEFORMATEX wave = WaveFormatOf(format);
     DSBUFFERDESC desc = {};
@@ -50,12 +50,10 @@ public:
     HRESULT hr = buffer_->Lock(offset, count, &first, &firstSize, &second, &secondSize, 0);
     if (hr == DSERR_BUFFERLOST && SUCCEEDED(buffer_->Restore()))
       hr = buffer_->Lock(offset, count, &first, &firstSize, &second, &secondSize, 0);
-    if (FAILED(hr))
-      return false;
+    if (FAILED(hr)) return false;
     const auto* from = static_cast<const std::uint8_t*>(bytes);
     std::memcpy(first, from, firstSize);
-    if (second != nullptr)
-      std::memcpy(second, from + firstSize, secondSize);
+    if (second != nullptr) std::memcpy(second, from + firstSize, secondSize);
     return SUCCEEDED(buffer_->Unlock(first, firstSize, second, secondSize));
   }
 
@@ -65,30 +63,26 @@ public:
   void SetPan(int pan) override { buffer_->SetPan(pan); }
   void SetPosition(std::uint32_t offset) override { buffer_->SetCurrentPosition(offset); }
 
-protected:
+ protected:
   ComPtr<IDirectSoundBuffer8> buffer_;
 };
 
 class NotifyingStreamBuffer : public DirectSoundBuffer<StreamBuffer> {
-public:
+ public:
   // The buffer goes before the events that its notifications set.
   ~NotifyingStreamBuffer() override {
-    if (buffer_.Get() != nullptr)
-      buffer_->Stop();
+    if (buffer_.Get() != nullptr) buffer_->Stop();
     notify_.Release();
     buffer_.Release();
     for (HANDLE event : events_)
-      if (event != nullptr)
-        CloseHandle(event);
+      if (event != nullptr) CloseHandle(event);
   }
 
   bool Create(IDirectSound8* sound, const PcmFormat& format, std::uint32_t size) {
-    if (!DirectSoundBuffer::Create(sound, format, size, DSBCAPS_CTRLPOSITIONNOTIFY))
-      return false;
+    if (!DirectSoundBuffer::Create(sound, format, size, DSBCAPS_CTRLPOSITIONNOTIFY)) return false;
     for (HANDLE& event : events_) {
       event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-      if (event == nullptr)
-        return false;
+      if (event == nullptr) return false;
     }
     DSBPOSITIONNOTIFY positions[3] = {
         {0, events_[0]}, {size / 2, events_[1]}, {static_cast<DWORD>(DSBPN_OFFSETSTOP), events_[2]}};
@@ -98,23 +92,21 @@ public:
 
   StreamWake WaitForWake() override {
     DWORD result = WaitForMultipleObjects(3, events_, FALSE, INFINITE);
-    if (result >= WAIT_OBJECT_0 && result < WAIT_OBJECT_0 + 3)
-      return static_cast<StreamWake>(result - WAIT_OBJECT_0);
+    if (result >= WAIT_OBJECT_0 && result < WAIT_OBJECT_0 + 3) return static_cast<StreamWake>(result - WAIT_OBJECT_0);
     return StreamWake::kFailed;
   }
   void WakeStopped() override { SetEvent(events_[2]); }
   void ClearWakes() override {
-    for (HANDLE event : events_)
-      ResetEvent(event);
+    for (HANDLE event : events_) ResetEvent(event);
   }
 
-private:
+ private:
   ComPtr<IDirectSoundNotify> notify_;
   HANDLE events_[3] = {};
 };
 
 class DirectSoundDevice : public AudioDevice {
-public:
+ public:
   AudioOpenResult Open(void* window) override {
     if (FAILED(DirectSoundCreate8(nullptr, sound_.Out(), nullptr)) ||
         FAILED(sound_->SetCooperativeLevel(static_cast<HWND>(window), DSSCL_PRIORITY)))
@@ -122,31 +114,26 @@ public:
     DSBUFFERDESC desc = {};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DSBCAPS_PRIMARYBUFFER | DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN;
-    if (FAILED(sound_->CreateSoundBuffer(&desc, primary_.Out(), nullptr)))
-      return AudioOpenResult::kPrimaryBufferFailed;
+    if (FAILED(sound_->CreateSoundBuffer(&desc, primary_.Out(), nullptr))) return AudioOpenResult::kPrimaryBufferFailed;
     WAVEFORMATEX wave = WaveFormatOf(Pcm16Format(2, 44100));
-    if (FAILED(primary_->SetFormat(&wave)))
-      return AudioOpenResult::kFailed;
+    if (FAILED(primary_->SetFormat(&wave))) return AudioOpenResult::kFailed;
     return AudioOpenResult::kOpened;
   }
 
-  std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, std::uint32_t size,
-                                            const std::string&) override {
+  std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, std::uint32_t size, const std::string&) override {
     auto effect = std::make_unique<DirectSoundBuffer<SoundBuffer>>();
-    if (sound_.Get() == nullptr || !effect->Create(sound_.Get(), format, size, 0))
-      return nullptr;
+    if (sound_.Get() == nullptr || !effect->Create(sound_.Get(), format, size, 0)) return nullptr;
     return effect;
   }
 
   std::shared_ptr<StreamBuffer> CreateStreamBuffer(const PcmFormat& format, std::uint32_t size,
                                                    const std::string&) override {
     auto stream = std::make_shared<NotifyingStreamBuffer>();
-    if (sound_.Get() == nullptr || !stream->Create(sound_.Get(), format, size))
-      return nullptr;
+    if (sound_.Get() == nullptr || !stream->Create(sound_.Get(), format, size)) return nullptr;
     return stream;
   }
 
-private:
+ private:
   ComPtr<IDirectSound8> sound_;
   ComPtr<IDirectSoundBuffer> primary_;
 };

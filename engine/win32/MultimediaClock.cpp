@@ -9,7 +9,7 @@
 namespace {
 
 class MultimediaClock : public MillisecondClock {
-public:
+ public:
   MultimediaClock() {
     if (timeGetDevCaps(&caps_, sizeof(caps_)) == TIMERR_NOERROR && caps_.wPeriodMin < 10) {
       precise_ = true;
@@ -19,13 +19,12 @@ public:
     }
   }
   ~MultimediaClock() override {
-    if (precise_)
-      timeEndPeriod(caps_.wPeriodMin);
+    if (precise_) timeEndPeriod(caps_.wPeriodMin);
   }
 
   std::uint32_t Now() override { return precise_ ? timeGetTime() : GetTickCount(); }
 
-private:
+ private:
   bool precise_ = false;
   TIMECAPS caps_ = {};
 };

@@ -14,12 +14,10 @@ const char kTitle[] = "Quillendorbavant";
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
-      if (gApp != nullptr && wParam != 0)
-        gApp->OnActivate();
+      if (gApp != nullptr && wParam != 0) gApp->OnActivate();
       return 0;
     case WM_CLOSE:
-      if (gApp != nullptr)
-        gApp->OnClose();
+      if (gApp != nullptr) gApp->OnClose();
       return 0;
     case WM_KEYDOWN:
       if (gApp != nullptr)
@@ -27,13 +25,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                         : wParam == VK_HOME ? WindowKey::kHome
                                             : WindowKey::kOther);
       return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 
 class Win32GameWindow : public GameWindow {
-public:
+ public:
   Win32GameWindow(HWND window, HINSTANCE instance) : window_(window), instance_(instance) {}
   ~Win32GameWindow() override {
     DestroyWindow(window_);
@@ -44,10 +41,8 @@ public:
 
   PumpResult PumpMessage() override {
     MSG message;
-    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-      return PumpResult::kIdle;
-    if (message.message == WM_QUIT)
-      return PumpResult::kQuit;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return PumpResult::kIdle;
+    if (message.message == WM_QUIT) return PumpResult::kQuit;
     TranslateMessage(&message);
     DispatchMessageA(&message);
     return PumpResult::kDispatched;
@@ -61,10 +56,8 @@ public:
       case SW_HIDE:
       case SW_SHOWMINIMIZED:
       case SW_MINIMIZE:
-      case SW_SHOWMINNOACTIVE:
-        return true;
-      default:
-        return false;
+      case SW_SHOWMINNOACTIVE: return true;
+      default: return false;
     }
   }
 
@@ -72,7 +65,7 @@ public:
   void PostQuit() override { PostQuitMessage(0); }
   void HideCursor() override { ShowCursor(FALSE); }
 
-private:
+ private:
   HWND window_;
   HINSTANCE instance_;
 };
@@ -87,8 +80,7 @@ std::unique_ptr<GameWindow> CreateGameWindow(const WindowSetup& setup) {
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = kClassName;
-  if (RegisterClassExA(&windowClass) == 0)
-    return nullptr;
+  if (RegisterClassExA(&windowClass) == 0) return nullptr;
 
   HWND window;
   if (setup.fullScreen) {

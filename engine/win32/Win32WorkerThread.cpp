@@ -6,12 +6,12 @@
 namespace {
 
 class Win32WorkerThread : public WorkerThread {
-public:
+ public:
   explicit Win32WorkerThread(HANDLE thread) : thread_(thread) {}
   ~Win32WorkerThread() override { CloseHandle(thread_); }
   bool Join(std::uint32_t timeoutMs) override { return WaitForSingleObject(thread_, timeoutMs) == WAIT_OBJECT_0; }
 
-private:
+ private:
   HANDLE thread_;
 };
 

@@ -16,9 +16,8 @@ const char* const kInfoTexts[] = {
 };
 
 const ColumnInfo kColumns[] = {
-    {"ファイル名", 0, 0, FileName},     {"幅", 1, 1, kPluginCell},
-    {"高さ", 1, 1, kPluginCell},        {"ビット数", 1, 1, kPluginCell},
-    {"ファイルサイズ", 1, 1, FileSize}, {"更新日時", 0, 0, WriteTime},
+    {"ファイル名", 0, 0, FileName},    {"幅", 1, 1, kPluginCell},          {"高さ", 1, 1, kPluginCell},
+    {"ビット数", 1, 1, kPluginCell},   {"ファイルサイズ", 1, 1, FileSize}, {"更新日時", 0, 0, WriteTime},
     {"ディレクトリ", 0, 0, Directory},
 };
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
@@ -27,9 +26,7 @@ class BitmapPlugin : public PluginWorkers {
  public:
   BitmapPlugin() : PluginWorkers(2, kBmpHeadSize) {}
 
-  int Info(int infoNo, char* buf, int bufLen) override {
-    return AnswerInfoQuery(kInfoTexts, infoNo, buf, bufLen);
-  }
+  int Info(int infoNo, char* buf, int bufLen) override { return AnswerInfoQuery(kInfoTexts, infoNo, buf, bufLen); }
 
   PluginResult Columns(ColumnInfo** out) override { return CopyColumnTable(kColumns, out); }
 
@@ -47,8 +44,8 @@ class BitmapPlugin : public PluginWorkers {
     return kOk;
   }
 
-  PluginResult Image(int pane, const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits,
-                     HLOCAL* info, const char*) override {
+  PluginResult Image(int pane, const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits, HLOCAL* info,
+                     const char*) override {
     if (pane != 1) return kNotSupported;
     return reader_.Image(bytes, size, bits, info) ? kOk : kNotSupported;
   }

@@ -28,16 +28,14 @@ void Put32(std::uint8_t* p, std::uint32_t value) {
   Put16(p + 2, value >> 16);
 }
 
-std::uint32_t ColourCount(const BmpHeader& header) {
-  return header.bitCount <= 8 ? 1u << header.bitCount : 0;
-}
+std::uint32_t ColourCount(const BmpHeader& header) { return header.bitCount <= 8 ? 1u << header.bitCount : 0; }
 
 // Bit-field masks (three 32-bit words after the info header) of 16 and 32
 // bit pictures; -1 for a compression GDI would read past plain rows for.
 int MaskCount(const BmpHeader& header) {
   if (header.compression == kRgb) return 0;
-  bool fields = header.kind == 1 && header.compression == kBitFields &&
-                (header.bitCount == 16 || header.bitCount == 32);
+  bool fields =
+      header.kind == 1 && header.compression == kBitFields && (header.bitCount == 16 || header.bitCount == 32);
   return fields ? 3 : -1;
 }
 
@@ -48,7 +46,10 @@ bool ReadInfoHeader(const std::uint8_t* bytes, BmpHeader& header) {
   header.compression = U32(bytes + 30);
   std::memcpy(header.infoHeader, bytes + 14, kInfoHeaderSize);
   switch (header.bitCount) {
-    case 8: case 16: case 24: case 32: return true;
+    case 8:
+    case 16:
+    case 24:
+    case 32: return true;
     default: return false;
   }
 }
@@ -75,7 +76,7 @@ bool ReadBmpHeader(const std::uint8_t* bytes, std::size_t size, BmpHeader& heade
   if (size < kBmpHeadSize || bytes[0] != 'B' || bytes[1] != 'M') return false;
   header.bitsOffset = U32(bytes + 10);
   std::uint32_t headerSize = U32(bytes + 14);
-  bool known = headerSize == kInfoHeaderSize ? ReadInfoHeader(bytes, header)
+  bool known = headerSize == kInfoHeaderSize   ? ReadInfoHeader(bytes, header)
                : headerSize == kCoreHeaderSize ? ReadCoreHeader(bytes, header)
                                                : false;
   if (!known || header.width <= 0 || header.height == 0) {
@@ -86,8 +87,7 @@ bool ReadBmpHeader(const std::uint8_t* bytes, std::size_t size, BmpHeader& heade
   return true;
 }
 
-bool PlanBmpImage(const std::uint8_t*, std::size_t size, const BmpHeader& header,
-                  BmpImageLayout& layout) {
+bool PlanBmpImage(const std::uint8_t*, std::size_t size, const BmpHeader& header, BmpImageLayout& layout) {
   int masks = MaskCount(header);
   if (header.kind == 0 || masks < 0) return false;
   if (masks > 0 && size < kInfoPaletteOffset + 4 * masks) return false;
@@ -104,8 +104,8 @@ bool PlanBmpImage(const std::uint8_t*, std::size_t size, const BmpHeader& header
   return true;
 }
 
-void FillBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header,
-                  const BmpImageLayout& layout, std::uint8_t* info, std::uint8_t* bits) {
+void FillBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header, const BmpImageLayout& layout,
+                  std::uint8_t* info, std::uint8_t* bits) {
   std::memcpy(info, header.infoHeader, kInfoHeaderSize);
   std::uint8_t* table = info + kInfoHeaderSize;
   std::uint32_t colours = ColourCount(header);

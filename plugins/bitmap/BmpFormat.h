@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr std::size_t kBmpHeadSize = 54;       // file header and info header
-constexpr std::size_t kInfoHeaderSize = 40;    // BITMAPINFOHEADER
+constexpr std::size_t kBmpHeadSize = 54;     // file header and info header
+constexpr std::size_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
 
 struct BmpHeader {
   int kind = 0;  // 1 info header (8/16/24/32 bits), 2 core header (8/24 bits), 0 not taken
@@ -30,10 +30,9 @@ struct BmpImageLayout {
 // Sizes the two blocks; false when the file holds no whole picture, or one
 // GDI could not read from plain rows (compressed), so nothing is read past
 // either block.
-bool PlanBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header,
-                  BmpImageLayout& layout);
+bool PlanBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header, BmpImageLayout& layout);
 
 // Fills zero-filled blocks of the planned sizes. Colour entries past the end
 // of the file stay zero.
-void FillBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header,
-                  const BmpImageLayout& layout, std::uint8_t* info, std::uint8_t* bits);
+void FillBmpImage(const std::uint8_t* bytes, std::size_t size, const BmpHeader& header, const BmpImageLayout& layout,
+                  std::uint8_t* info, std::uint8_t* bits);

@@ -11,10 +11,9 @@ const char* const kInfoTexts[] = {
 };
 
 const ColumnInfo kColumns[] = {
-    {"ファイル名", 0, 0, FileName},         {"ファイルサイズ", 1, 1, FileSize},
-    {"作成日時", 0, 0, CreationTime},       {"アクセス日時", 0, 0, AccessTime},
-    {"更新日時", 0, 0, WriteTime},          {"拡張子", 0, 0, Extension},
-    {"ファイルパス", 0, 0, FullPath},       {"ディレクトリ", 0, 0, Directory},
+    {"ファイル名", 0, 0, FileName},     {"ファイルサイズ", 1, 1, FileSize}, {"作成日時", 0, 0, CreationTime},
+    {"アクセス日時", 0, 0, AccessTime}, {"更新日時", 0, 0, WriteTime},      {"拡張子", 0, 0, Extension},
+    {"ファイルパス", 0, 0, FullPath},   {"ディレクトリ", 0, 0, Directory},
 };
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
@@ -22,9 +21,7 @@ class DefaultPlugin : public PluginWorkers {
  public:
   DefaultPlugin() : PluginWorkers(1, 1) {}
 
-  int Info(int infoNo, char* buf, int bufLen) override {
-    return AnswerInfoQuery(kInfoTexts, infoNo, buf, bufLen);
-  }
+  int Info(int infoNo, char* buf, int bufLen) override { return AnswerInfoQuery(kInfoTexts, infoNo, buf, bufLen); }
 
   PluginResult Columns(ColumnInfo** out) override { return CopyColumnTable(kColumns, out); }
 

@@ -19,7 +19,12 @@ bool DibBlocksFit(const std::uint8_t* info, std::uint64_t infoSize, std::uint64_
   std::uint64_t claimedColours = ReadLe32(info + 32);
   if (width <= 0 || height == 0) return false;
   switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
     default: return false;
   }
   std::uint64_t masks = 0;

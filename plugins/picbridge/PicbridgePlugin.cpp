@@ -22,11 +22,9 @@ const char* const kInfoTexts[] = {
 };
 
 const ColumnInfo kColumns[] = {
-    {"ファイル名", 0, 0, FileName},      {"幅", 1, 1, kPluginCell},
-    {"高さ", 1, 1, kPluginCell},         {"ビット数", 1, 1, kPluginCell},
-    {"ファイルサイズ", 1, 1, FileSize},  {"更新日時", 0, 0, WriteTime},
-    {"Susieプラグイン", 0, 0, kPluginCell}, {"内蔵テキスト", 0, 0, kPluginCell},
-    {"ディレクトリ", 0, 0, Directory},
+    {"ファイル名", 0, 0, FileName},         {"幅", 1, 1, kPluginCell},           {"高さ", 1, 1, kPluginCell},
+    {"ビット数", 1, 1, kPluginCell},        {"ファイルサイズ", 1, 1, FileSize},  {"更新日時", 0, 0, WriteTime},
+    {"Susieプラグイン", 0, 0, kPluginCell}, {"内蔵テキスト", 0, 0, kPluginCell}, {"ディレクトリ", 0, 0, Directory},
 };
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 constexpr int kReaderCell = 6;
@@ -75,8 +73,7 @@ class PicbridgePlugin : public PluginWorkers {
     return kOk;
   }
 
-  PluginResult Text(int pane, const std::uint8_t* bytes, std::uint32_t size, char** out,
-                    const char* name) override {
+  PluginResult Text(int pane, const std::uint8_t* bytes, std::uint32_t size, char** out, const char* name) override {
     BITMAPINFOHEADER header;
     std::string text;
     if (pane != 2 || !registry_.ReadPictureInfo(bytes, size, &header, &text, name, nullptr)) {
@@ -92,9 +89,7 @@ class PicbridgePlugin : public PluginWorkers {
     return registry_.ReadPicture(bytes, size, bits, info, name, nullptr) ? kOk : kNotSupported;
   }
 
-  PluginResult Dialog(HWND parent) override {
-    return SusieRegisterDialog(registry_, ini_).Run(gPluginModule, parent);
-  }
+  PluginResult Dialog(HWND parent) override { return SusieRegisterDialog(registry_, ini_).Run(gPluginModule, parent); }
 
  private:
   SusieRegistry registry_;

@@ -27,8 +27,7 @@ constexpr unsigned kSusieFromMemory = 1;
 
 using SusieGetPluginInfoProc = int(WINAPI*)(int infoNo, char* buffer, int length);
 using SusieIsSupportedProc = int(WINAPI*)(const char* name, const void* headOrFile);
-using SusieGetPictureInfoProc = int(WINAPI*)(const void* bytes, LONG_PTR size, unsigned flag,
-                                             SusiePictureInfo* info);
-using SusieGetPictureProc = int(WINAPI*)(const void* bytes, LONG_PTR size, unsigned flag, HLOCAL* info,
-                                         HLOCAL* bits, FARPROC progress, LONG_PTR data);
+using SusieGetPictureInfoProc = int(WINAPI*)(const void* bytes, LONG_PTR size, unsigned flag, SusiePictureInfo* info);
+using SusieGetPictureProc = int(WINAPI*)(const void* bytes, LONG_PTR size, unsigned flag, HLOCAL* info, HLOCAL* bits,
+                                         FARPROC progress, LONG_PTR data);
 using SusieConfigurationDlgProc = int(WINAPI*)(HWND parent, int function);

@@ -58,9 +58,7 @@ bool SusieModule::Bind() {
   return type_ != kNotBound;
 }
 
-bool SusieModule::OpenImagePlugin(const char* path) {
-  return Load(path) && Bind() && type_ == kImagePlugin;
-}
+bool SusieModule::OpenImagePlugin(const char* path) { return Load(path) && Bind() && type_ == kImagePlugin; }
 
 int SusieModule::Accept(const std::uint8_t* bytes, std::uint32_t size, const char* name) {
   if (type_ == kNotBound) return 0;
@@ -120,18 +118,14 @@ bool SusieModule::Picture(const std::uint8_t* bytes, std::uint32_t size, HLOCAL*
   return true;
 }
 
-bool SusieModule::Name(char* buffer, int length) const {
-  return type_ != kNotBound && InfoText(1, buffer, length);
-}
+bool SusieModule::Name(char* buffer, int length) const { return type_ != kNotBound && InfoText(1, buffer, length); }
 
 bool SusieModule::PatternOrDescription(int i, int which, char* buffer, int length) const {
   if (type_ == kNotBound || i < 0 || i >= kSusieMaxPatterns || (which != 0 && which != 1)) return false;
   return InfoText(2 + 2 * i + which, buffer, length);
 }
 
-bool SusieModule::Configure(HWND parent) const {
-  return HasConfiguration() && entry_.ConfigurationDlg(parent, 1) == 0;
-}
+bool SusieModule::Configure(HWND parent) const { return HasConfiguration() && entry_.ConfigurationDlg(parent, 1) == 0; }
 
 bool SusieModule::InfoText(int infoNo, char* buffer, int length) const {
   if (!entry_.GetPluginInfo || length <= 0) return false;

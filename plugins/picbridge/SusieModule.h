@@ -36,8 +36,7 @@ class SusieModule : public DibReader, public DllModule {
   int Accept(const std::uint8_t* bytes, std::uint32_t size, const char* name) override;
   // The picture's header (colours used: the full table up to 8 bits) and its
   // embedded text.
-  bool PictureInfo(const std::uint8_t* bytes, std::uint32_t size, BITMAPINFOHEADER* header,
-                   std::string* text);
+  bool PictureInfo(const std::uint8_t* bytes, std::uint32_t size, BITMAPINFOHEADER* header, std::string* text);
   // The library's own bits and BITMAPINFO blocks, for the caller to free;
   // blocks that do not hold the picture they describe are freed and refused.
   bool Picture(const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits, HLOCAL* info);

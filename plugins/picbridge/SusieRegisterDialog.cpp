@@ -29,8 +29,8 @@ PluginResult SusieRegisterDialog::Run(HINSTANCE module, HWND parent) {
   InitCommonControlsEx(&controls);
   // The dialog ends with IDOK or IDCANCEL; a dialog that could not be made
   // answers 0 or -1.
-  INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_SUSIE_REGISTER), parent, Procedure,
-                                   reinterpret_cast<LPARAM>(this));
+  INT_PTR result =
+      DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_SUSIE_REGISTER), parent, Procedure, reinterpret_cast<LPARAM>(this));
   return result == IDOK ? kOk : kCancelled;
 }
 
@@ -43,21 +43,15 @@ INT_PTR CALLBACK SusieRegisterDialog::Procedure(HWND dialog, UINT message, WPARA
   auto* self = reinterpret_cast<SusieRegisterDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
   if (!self) return FALSE;
   switch (message) {
-    case WM_COMMAND:
-      return self->OnCommand(LOWORD(wParam));
+    case WM_COMMAND: return self->OnCommand(LOWORD(wParam));
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom == IDC_SUSIE_LIST && header->code == LVN_ITEMCHANGED) self->Refresh();
       return FALSE;
     }
-    case WM_DROPFILES:
-      self->Drop(reinterpret_cast<HDROP>(wParam));
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_DROPFILES: self->Drop(reinterpret_cast<HDROP>(wParam)); return TRUE;
+    case WM_CLOSE: EndDialog(dialog, IDCANCEL); return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -71,11 +65,8 @@ bool SusieRegisterDialog::OnCommand(int id) {
       Save();
       EndDialog(dialog_, IDOK);
       return true;
-    case IDCANCEL:
-      EndDialog(dialog_, IDCANCEL);
-      return true;
-    default:
-      return false;
+    case IDCANCEL: EndDialog(dialog_, IDCANCEL); return true;
+    default: return false;
   }
 }
 

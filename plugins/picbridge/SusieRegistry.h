@@ -46,10 +46,10 @@ class SusieRegistry {
   bool FindAcceptor(const std::uint8_t* bytes, std::uint32_t size, const char* name, int* index) const;
   // The accepting row's library describes or decodes the file; a library that
   // accepts but then fails is not followed by the next one.
-  bool ReadPictureInfo(const std::uint8_t* bytes, std::uint32_t size, BITMAPINFOHEADER* header,
-                       std::string* text, const char* name, int* index) const;
-  bool ReadPicture(const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits, HLOCAL* info,
-                   const char* name, int* index) const;
+  bool ReadPictureInfo(const std::uint8_t* bytes, std::uint32_t size, BITMAPINFOHEADER* header, std::string* text,
+                       const char* name, int* index) const;
+  bool ReadPicture(const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits, HLOCAL* info, const char* name,
+                   int* index) const;
   // Every pattern of every enabled image plug-in, joined by ';'; false when
   // there is none.
   bool PatternList(std::string& text) const;

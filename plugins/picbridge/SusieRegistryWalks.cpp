@@ -7,8 +7,7 @@ namespace {
 // Runs work on the library of each enabled row that binds as an image
 // plug-in, in order, until work answers true; answers that row's index
 // (counting every row), or -1.
-template <class Work>
-int WalkImagePlugins(const std::vector<SusieRegistryEntry>& rows, Work work) {
+template <class Work> int WalkImagePlugins(const std::vector<SusieRegistryEntry>& rows, Work work) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].enabled) continue;
     SusieModule module;
@@ -19,8 +18,8 @@ int WalkImagePlugins(const std::vector<SusieRegistryEntry>& rows, Work work) {
 
 // Work on the library that accepts the file, loaded anew for it.
 template <class Work>
-bool WithAcceptor(const SusieRegistry& registry, const std::uint8_t* bytes, std::uint32_t size,
-                  const char* name, int* index, Work work) {
+bool WithAcceptor(const SusieRegistry& registry, const std::uint8_t* bytes, std::uint32_t size, const char* name,
+                  int* index, Work work) {
   int found = -1;
   if (!registry.FindAcceptor(bytes, size, name, &found)) return false;
   if (index) *index = found;
@@ -30,8 +29,7 @@ bool WithAcceptor(const SusieRegistry& registry, const std::uint8_t* bytes, std:
 
 }  // namespace
 
-bool SusieRegistry::FindAcceptor(const std::uint8_t* bytes, std::uint32_t size, const char* name,
-                                 int* index) const {
+bool SusieRegistry::FindAcceptor(const std::uint8_t* bytes, std::uint32_t size, const char* name, int* index) const {
   int found = WalkImagePlugins(rows_, [&](SusieModule& module) { return module.Accept(bytes, size, name) != 0; });
   if (found < 0) return false;
   if (index) *index = found;

@@ -34,12 +34,10 @@ void CloseEditor(HWND dialog, bool accepted) {
 // writable and open for writing, unshared, first.
 bool CanRewrite(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-    return false;
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
-    return false;
+  if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
 }
@@ -60,11 +58,8 @@ INT_PTR CALLBACK CommentDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
           return TRUE;
         }
         return FALSE;
-      case WM_CLOSE:
-        CloseEditor(dialog, false);
-        return TRUE;
-      default:
-        return FALSE;
+      case WM_CLOSE: CloseEditor(dialog, false); return TRUE;
+      default: return FALSE;
     }
   } catch (...) {
     CloseEditor(dialog, false);
@@ -81,12 +76,10 @@ PluginResult EditReplayComment(HINSTANCE module, HWND parent, const char* path) 
   gCommentDialogAccepted = false;
   gCommentDialogChanged = false;
   DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_COMMENT_EDITOR), parent, CommentDialogProc, 0);
-  if (!gCommentDialogAccepted)
-    return kCancelled;
+  if (!gCommentDialogAccepted) return kCancelled;
   // An untouched text is not written again, even where the edit control
   // gave back other bytes than it was given.
-  if (!gCommentDialogChanged || gCommentDialogText == original)
-    return kOk;
+  if (!gCommentDialogChanged || gCommentDialogText == original) return kOk;
   // A file that could not be opened has no path: nothing is written.
   if (comment.GetPath().empty() || !CanRewrite(comment.GetPath()) ||
       !WriteReplayComment(comment.GetPath(), gCommentDialogText))

@@ -3,19 +3,14 @@
 #include "frontend/ReplayFile.h"
 
 const ColumnInfo kReplayColumns[kReplayColumnCount] = {
-    {"ファイル名", 0, 0, FileName},
-    {"プレイヤー名", 0, 0, kPluginCell},
-    {"プレイ年月日", 0, 0, kPluginCell},
-    {"エリア", 0, 0, kPluginCell},
-    {"スコア", 1, 1, kPluginCell},
-    {"スペシャルスコア", 1, 1, kPluginCell},
+    {"ファイル名", 0, 0, FileName}, {"プレイヤー名", 0, 0, kPluginCell}, {"プレイ年月日", 0, 0, kPluginCell},
+    {"エリア", 0, 0, kPluginCell},  {"スコア", 1, 1, kPluginCell},       {"スペシャルスコア", 1, 1, kPluginCell},
     {"更新日時", 0, 0, WriteTime},
 };
 
 std::string FormatZeroPaddedUnsigned(std::uint32_t value, int width) {
   std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width)
-    digits.insert(0, width - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
   return digits;
 }
 

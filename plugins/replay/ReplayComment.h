@@ -3,7 +3,7 @@
 #include <string>
 
 class ReplayComment {
-public:
+ public:
   // Reads the comment of the file at path. A file that cannot be opened
   // leaves the path and the comment empty.
   void Read(const std::string& path);
@@ -11,7 +11,7 @@ public:
   const std::string& GetPath() const { return path_; }
   std::string GetText() const { return text_; }
 
-private:
+ private:
   std::string path_;
   std::string text_;
 };

@@ -17,8 +17,7 @@ std::string ReadCommentTrailer(std::uint64_t fileSize, const ReadFileAt& readAt)
     return std::string();
   const std::uint64_t remaining = fileSize - trailer - sizeof(length);
   const std::uint64_t count = ReadLe32(length) < remaining ? ReadLe32(length) : remaining;
-  if (count > kMaxReplayCommentLength)
-    return std::string();
+  if (count > kMaxReplayCommentLength) return std::string();
   std::string text(static_cast<std::size_t>(count), '\0');
   text.resize(readAt(trailer + sizeof(length), &text[0], text.size()));
   return text.substr(0, text.find('\0'));

@@ -46,15 +46,13 @@ int WINAPI GetPluginInfo(int infoNo, char* buf, int bufLen) {
 }
 
 int WINAPI GetColumnInfo(ColumnInfo** out) {
-  if (!out)
-    return kNoMemory;
+  if (!out) return kNoMemory;
   *out = nullptr;
   return GuardExport(kNoMemory, kNoMemory, [&] { return static_cast<int>(CopyColumnTable(kReplayColumns, out)); });
 }
 
 int WINAPI IsSupported(const void* p, DWORD n) {
-  if (!p)
-    return 1;
+  if (!p) return 1;
   return GuardExport(0, 0, [&] {
     ReplayFile replay(ReplayFile::kRead);
     return LoadNamedReplay(p, n, replay) ? 1 : 0;
@@ -62,41 +60,32 @@ int WINAPI IsSupported(const void* p, DWORD n) {
 }
 
 int WINAPI GetFileInfoList(const void* p, DWORD n, char** out) {
-  if (!out)
-    return kReadError;
+  if (!out) return kReadError;
   *out = nullptr;
   return GuardExport(kNoMemory, kReadError, [&] {
-    if (!IsSupported(p, n))
-      return kNotSupported;
+    if (!IsSupported(p, n)) return kNotSupported;
     ReplayFile replay(ReplayFile::kRead);
-    if (!LoadNamedReplay(p, n, replay))
-      return kReadError;
+    if (!LoadNamedReplay(p, n, replay)) return kReadError;
     char* cells = AllocCellBlock(kReplayColumnCount);
-    if (!cells)
-      return kNoMemory;
+    if (!cells) return kNoMemory;
     const ReplayCellTexts texts = CellTextsOf(replay);
-    for (int i = 0; i < kReplayColumnCount; ++i)
-      SetCell(cells, i, texts[i].c_str());
+    for (int i = 0; i < kReplayColumnCount; ++i) SetCell(cells, i, texts[i].c_str());
     *out = cells;
     return kOk;
   });
 }
 
 int WINAPI GetFileInfoText1(const void* p, DWORD n, char** out) {
-  if (!out)
-    return kReadError;
+  if (!out) return kReadError;
   *out = nullptr;
   return GuardExport(kNoMemory, kReadError, [&] {
-    if (!p || n != 0)
-      return kReadError;
+    if (!p || n != 0) return kReadError;
     ReplayComment comment;
     comment.Read(static_cast<const char*>(p));
     const std::string text = comment.GetText();
-    if (text.empty())
-      return kReadError;
+    if (text.empty()) return kReadError;
     auto* block = static_cast<char*>(LocalAlloc(LPTR, text.size() + 1));
-    if (!block)
-      return kNoMemory;
+    if (!block) return kNoMemory;
     std::memcpy(block, text.c_str(), text.size() + 1);
     *out = block;
     return kOk;

@@ -4,12 +4,9 @@
 
 HINSTANCE gPluginModule = nullptr;
 
-PluginResult PluginWorkers::Text(int, const std::uint8_t*, std::uint32_t, char**, const char*) {
-  return kNotSupported;
-}
+PluginResult PluginWorkers::Text(int, const std::uint8_t*, std::uint32_t, char**, const char*) { return kNotSupported; }
 
-PluginResult PluginWorkers::Image(int, const std::uint8_t*, std::uint32_t, HLOCAL*, HLOCAL*,
-                                  const char*) {
+PluginResult PluginWorkers::Image(int, const std::uint8_t*, std::uint32_t, HLOCAL*, HLOCAL*, const char*) {
   return kNotSupported;
 }
 

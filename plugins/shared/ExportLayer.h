@@ -30,12 +30,10 @@ class PluginWorkers {
   // named the file, else "". Pointers into bytes die with the call.
   // Accept sees at least the head-size bytes of a named file.
   virtual int Accept(const std::uint8_t* bytes, std::uint32_t size, const char* name) = 0;
-  virtual PluginResult List(const std::uint8_t* bytes, std::uint32_t size, char** out,
-                            const char* name) = 0;
-  virtual PluginResult Text(int pane, const std::uint8_t* bytes, std::uint32_t size, char** out,
-                            const char* name);
-  virtual PluginResult Image(int pane, const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits,
-                             HLOCAL* info, const char* name);
+  virtual PluginResult List(const std::uint8_t* bytes, std::uint32_t size, char** out, const char* name) = 0;
+  virtual PluginResult Text(int pane, const std::uint8_t* bytes, std::uint32_t size, char** out, const char* name);
+  virtual PluginResult Image(int pane, const std::uint8_t* bytes, std::uint32_t size, HLOCAL* bits, HLOCAL* info,
+                             const char* name);
   virtual PluginResult Dialog(HWND parent);
 
  private:
@@ -51,8 +49,7 @@ extern HINSTANCE gPluginModule;
 
 // Runs body, turning an escaping exception into a result: no exception may
 // cross an export.
-template <class Body>
-int GuardExport(int onNoMemory, int onFailure, Body body) noexcept {
+template <class Body> int GuardExport(int onNoMemory, int onFailure, Body body) noexcept {
   try {
     return body();
   } catch (const std::bad_alloc&) {

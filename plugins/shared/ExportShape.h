@@ -10,8 +10,7 @@
 int AcceptFile(const void* p, DWORD n);
 
 // work is (bytes, size, name) -> PluginResult.
-template <class Work>
-int RunOnFile(const void* p, DWORD n, Work work) noexcept {
+template <class Work> int RunOnFile(const void* p, DWORD n, Work work) noexcept {
   return GuardExport(kNoMemory, kReadError, [&]() -> int {
     // A member of size 0 may come as (NULL, 0): NULL is never a path.
     if (!p || !AcceptFile(p, n)) return kNotSupported;

@@ -13,9 +13,7 @@ PluginResult CopyColumnTable(const ColumnInfo* table, int count, ColumnInfo** ou
   return kOk;
 }
 
-char* AllocCellBlock(int columns) {
-  return static_cast<char*>(LocalAlloc(LPTR, kColumnCellSize * columns));
-}
+char* AllocCellBlock(int columns) { return static_cast<char*>(LocalAlloc(LPTR, kColumnCellSize * columns)); }
 
 void SetCell(char* cells, int index, const char* text) {
   CopyText(cells + kColumnCellSize * index, kColumnCellSize, text);

@@ -11,8 +11,7 @@
 // record; kNoMemory (and *out NULL) when LocalAlloc fails.
 PluginResult CopyColumnTable(const ColumnInfo* table, int count, ColumnInfo** out);
 
-template <int N>
-PluginResult CopyColumnTable(const ColumnInfo (&table)[N], ColumnInfo** out) {
+template <int N> PluginResult CopyColumnTable(const ColumnInfo (&table)[N], ColumnInfo** out) {
   return CopyColumnTable(table, N, out);
 }
 

@@ -10,7 +10,6 @@ int AnswerInfoText(const char* text, char* buf, int bufLen);
 // the table answer 0.
 int AnswerInfoQuery(const char* const* texts, int count, int infoNo, char* buf, int bufLen);
 
-template <int N>
-int AnswerInfoQuery(const char* const (&texts)[N], int infoNo, char* buf, int bufLen) {
+template <int N> int AnswerInfoQuery(const char* const (&texts)[N], int infoNo, char* buf, int bufLen) {
   return AnswerInfoQuery(texts, N, infoNo, buf, bufLen);
 }

@@ -5,7 +5,7 @@
 
 // One column of a plug-in's list: 128 bytes, little-endian, no padding.
 struct ColumnInfo {
-  char title[116];        // CP932, NUL-terminated and NUL-padded; empty ends a table
+  char title[116];          // CP932, NUL-terminated and NUL-padded; empty ends a table
   std::uint32_t alignment;  // 0 left, 1 right, 2 centre
   std::uint32_t sortKind;   // 0 text, 1 integer, 2 real number
   std::uint32_t hostField;  // 0 plug-in cell, else a HostField the viewer fills

@@ -48,8 +48,10 @@ int main() {
     int column;
     ListSort mode;
   };
-  const Run runs[] = {{"text (locale)", 0, kSortLocaleText}, {"bytes", 0, kSortBytes},
-                      {"integer with commas", 1, kSortIntegerCommas}, {"real", 2, kSortReal}};
+  const Run runs[] = {{"text (locale)", 0, kSortLocaleText},
+                      {"bytes", 0, kSortBytes},
+                      {"integer with commas", 1, kSortIntegerCommas},
+                      {"real", 2, kSortReal}};
   for (const Run& run : runs) {
     for (const char* direction : {"ascending", "descending"}) {
       QueryPerformanceCounter(&start);

@@ -27,8 +27,7 @@ Handle<Texture> MakeTexture() {
   picture.pitch = 32 * 4;
   picture.format = PixelFormat::kX8R8G8B8;
   picture.bits.resize(32 * 32 * 4);
-  for (std::size_t i = 0; i < picture.bits.size(); ++i)
-    picture.bits[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t i = 0; i < picture.bits.size(); ++i) picture.bits[i] = static_cast<std::uint8_t>(i * 7);
   std::vector<std::uint8_t> bmp = BuildCaptureBitmap(picture, 0, 0, false);
   DeviceLockScope lock(gDeviceLock);
   return Handle<Texture>(new Texture(gGraphicsDevice->Device().CreateTextureFromFile(
@@ -36,11 +35,10 @@ Handle<Texture> MakeTexture() {
 }
 
 class QuadField : public Task {
-public:
+ public:
   QuadField(int count, bool mixedModes, const Handle<Texture>& texture)
       : Task(1, 1), drawables_(count), mixedModes_(mixedModes) {
-    for (Drawable& drawable : drawables_)
-      drawable.SetTexture(texture, 1, 0);
+    for (Drawable& drawable : drawables_) drawable.SetTexture(texture, 1, 0);
   }
   void Update() override { ++frame_; }
   void Draw() override {
@@ -54,7 +52,7 @@ public:
     }
   }
 
-private:
+ private:
   std::vector<Drawable> drawables_;
   bool mixedModes_;
   std::size_t frame_ = 0;
@@ -80,12 +78,9 @@ double ProcessCpuSeconds() {
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   std::vector<int> counts;
-  for (int i = 2; i < argc; ++i)
-    counts.push_back(std::atoi(argv[i]));
-  if (counts.empty())
-    counts = {100, 1000, 5000};
-  if (frames <= 0)
-    return 2;
+  for (int i = 2; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  if (counts.empty()) counts = {100, 1000, 5000};
+  if (frames <= 0) return 2;
 
   App app;
   if (!app.Init(false, GetModuleHandleA(nullptr), SW_SHOWNORMAL, true, true)) {

@@ -58,10 +58,16 @@ int main() {
   for (int i = 0; i < count; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "QDV_Replay%04d.rpy", i);
-    ReplayFields fields = {"PLAYER" + std::to_string(i % 97), static_cast<std::uint16_t>(2006 + i % 5),
-                           static_cast<std::uint8_t>(1 + i % 12), static_cast<std::uint8_t>(1 + i % 28),
-                           static_cast<std::uint32_t>(i * 37), static_cast<std::uint32_t>(i % 1000), 1u + i % 9,
-                           1u + i % 6, 1u + i % 3, std::string(2 * (600 + i % 3000), '\x10')};
+    ReplayFields fields = {"PLAYER" + std::to_string(i % 97),
+                           static_cast<std::uint16_t>(2006 + i % 5),
+                           static_cast<std::uint8_t>(1 + i % 12),
+                           static_cast<std::uint8_t>(1 + i % 28),
+                           static_cast<std::uint32_t>(i * 37),
+                           static_cast<std::uint32_t>(i % 1000),
+                           1u + i % 9,
+                           1u + i % 6,
+                           1u + i % 3,
+                           std::string(2 * (600 + i % 3000), '\x10')};
     if (!SaveReplay(folder + "\\" + name, fields)) {
       std::printf("could not write %s\n", name);
       return 1;

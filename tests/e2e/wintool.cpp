@@ -21,8 +21,7 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM longest) {
     char text[1024] = {};
     GetWindowTextA(child, text, sizeof(text));
     auto* best = reinterpret_cast<std::string*>(longest);
-    if (std::strlen(text) > best->size())
-      *best = text;
+    if (std::strlen(text) > best->size()) *best = text;
   }
   return TRUE;
 }
@@ -30,12 +29,10 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM longest) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3)
-    return 2;
+  if (argc != 3) return 2;
   std::string command = argv[1];
   HWND window = FindWindowA(command == "boxtext" ? "#32770" : nullptr, argv[2]);
-  if (window == nullptr)
-    return 1;
+  if (window == nullptr) return 1;
   if (command == "boxtext") {
     std::string text;
     EnumChildWindows(window, CollectStaticText, reinterpret_cast<LPARAM>(&text));

@@ -19,8 +19,7 @@ std::atomic<long> gAllocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++gAllocations;
-  if (void* block = std::malloc(size != 0 ? size : 1))
-    return block;
+  if (void* block = std::malloc(size != 0 ? size : 1)) return block;
   throw std::bad_alloc();
 }
 void operator delete(void* block) noexcept { std::free(block); }

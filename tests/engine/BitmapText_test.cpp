@@ -10,7 +10,7 @@
 namespace {
 
 class BitmapTextTest : public EngineTest {
-protected:
+ protected:
   BitmapTextTest() {
     for (const char* path : {"Img\\char.png", "Img\\System\\END.png", "Img\\System\\shikaku.png"})
       folder.Write(path, PngHeader(64, 64));
@@ -46,8 +46,7 @@ TEST_F(BitmapTextTest, EachAlignmentPlacesTheLineAroundX) {
       const DrawCall& call = Device().Draws()[i];
       EXPECT_EQ(0, call.colourMode);
       EXPECT_EQ(0, call.blendMode);
-      for (int corner = 0; corner < 4; ++corner)
-        EXPECT_EQ(0x80FF0000u, Device().VerticesOf(call)[corner].colour);
+      for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(0x80FF0000u, Device().VerticesOf(call)[corner].colour);
     }
   }
 }
@@ -64,7 +63,7 @@ TEST_F(BitmapTextTest, BytesTakeTheirSheetCellAndControlBytesTheirPictures) {
     float u0, v0, u1, v1;
   } expected[] = {
       {"Img\\char.png", 2 * 0.16666667f, 1 / 16.0f, 3 * 0.16666667f, 2 / 16.0f},  // 'A': column 2, row 1
-      {"Img\\char.png", 0.0f, 0.0f, 0.16666667f, 1 / 16.0f},                     // ' ': the first cell
+      {"Img\\char.png", 0.0f, 0.0f, 0.16666667f, 1 / 16.0f},                      // ' ': the first cell
       {"Img\\char.png", 5 * 0.16666667f, 15 / 16.0f, 6 * 0.16666667f, 1.0f},      // 0x7F: the last cell
       {"Img\\System\\END.png", 0.0f, 0.0f, 1.0f, 1.0f},
       {"Img\\System\\shikaku.png", 0.0f, 0.0f, 1.0f, 1.0f},

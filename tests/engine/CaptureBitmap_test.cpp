@@ -30,9 +30,8 @@ SurfaceCopy Surface(int width, int height, int pitch, PixelFormat format, std::v
 
 TEST(CaptureBitmap, WritesA24BitBottomUpBitmapOfTheSurfacesRealSize) {
   // 2 x 2, 32-bit, rows 12 bytes apart (4 bytes of padding each).
-  SurfaceCopy surface = Surface(2, 2, 12, PixelFormat::kX8R8G8B8,
-                                {1, 2, 3, 0, 4, 5, 6, 0, 99, 99, 99, 99,  //
-                                 7, 8, 9, 0, 10, 11, 12, 0, 99, 99, 99, 99});
+  SurfaceCopy surface = Surface(2, 2, 12, PixelFormat::kX8R8G8B8, {1, 2, 3, 0, 4,  5,  6,  0, 99, 99, 99, 99,  //
+                                                                   7, 8, 9, 0, 10, 11, 12, 0, 99, 99, 99, 99});
   std::vector<std::uint8_t> bmp = BuildCaptureBitmap(surface, 0, 0, false);
   ASSERT_EQ(bmp.size(), 54u + 2 * 8);
   EXPECT_EQ(bmp[0], 'B');
@@ -57,17 +56,14 @@ TEST(CaptureBitmap, ExpandsTheSixteenBitFormats) {
     std::uint16_t pixel;
     std::vector<int> bgr;
   } cases[] = {
-      {PixelFormat::kR5G6B5, 0xFFFF, {255, 255, 255}},
-      {PixelFormat::kR5G6B5, 0xF800, {0, 0, 255}},
-      {PixelFormat::kR5G6B5, 0x07E0, {0, 255, 0}},
-      {PixelFormat::kR5G6B5, 0x0421, {8, 133, 0}},  // b 1, g 33, r 0
-      {PixelFormat::kX1R5G5B5, 0x7C00, {0, 0, 255}},
-      {PixelFormat::kA1R5G5B5, 0x83E0, {0, 255, 0}},
+      {PixelFormat::kR5G6B5, 0xFFFF, {255, 255, 255}}, {PixelFormat::kR5G6B5, 0xF800, {0, 0, 255}},
+      {PixelFormat::kR5G6B5, 0x07E0, {0, 255, 0}},     {PixelFormat::kR5G6B5, 0x0421, {8, 133, 0}},  // b 1, g 33, r 0
+      {PixelFormat::kX1R5G5B5, 0x7C00, {0, 0, 255}},   {PixelFormat::kA1R5G5B5, 0x83E0, {0, 255, 0}},
       {PixelFormat::kUnknown, 0xFFFF, {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    SurfaceCopy surface = Surface(1, 1, 2, c.format,
-                                  {static_cast<std::uint8_t>(c.pixel), static_cast<std::uint8_t>(c.pixel >> 8)});
+    SurfaceCopy surface =
+        Surface(1, 1, 2, c.format, {static_cast<std::uint8_t>(c.pixel), static_cast<std::uint8_t>(c.pixel >> 8)});
     EXPECT_EQ(BmpPixel(BuildCaptureBitmap(surface, 0, 0, false), 0, 0), c.bgr) << std::hex << c.pixel;
   }
 }

@@ -17,8 +17,7 @@ namespace {
 std::vector<std::uint8_t> Noise(std::size_t count, std::uint32_t seed) {
   MersenneTwister generator(seed);
   std::vector<std::uint8_t> bytes(count);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(generator.Next());
+  for (auto& b : bytes) b = static_cast<std::uint8_t>(generator.Next());
   return bytes;
 }
 
@@ -38,8 +37,7 @@ std::vector<std::uint8_t> ReadAll(FileReader& reader, std::uint32_t chunk) {
   while ((result = reader.Read(buffer.data(), chunk)) != 2) {
     std::uint32_t got = reader.Position() - static_cast<std::uint32_t>(out.size());
     out.insert(out.end(), buffer.begin(), buffer.begin() + got);
-    if (result == 1)
-      break;
+    if (result == 1) break;
   }
   return out;
 }
@@ -47,7 +45,7 @@ std::vector<std::uint8_t> ReadAll(FileReader& reader, std::uint32_t chunk) {
 // A folder holding "Data.dat" with a compressed, a raw and a forced-raw
 // entry, and a loose file on disk.
 class Archives : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     text_ = Text(5000);
     noise_ = Noise(3000, 1);
@@ -269,8 +267,8 @@ TEST(ArchiveMount, DamagedArchivesFailCleanly) {
          return SealDatArchive(area, {});
        }(),
        -1, 0},
-      {"body beyond the file", ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.offset = 1; }),
-       -1, 0},
+      {"body beyond the file", ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.offset = 1; }), -1,
+       0},
       {"absurd plain size",
        ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize = 0x7FFFFFFF; }), -1, 0},
       {"inflates to fewer bytes than stated",

@@ -13,8 +13,7 @@
 namespace {
 
 void PutLe32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // The container as the format describes it, built with zlib and the standard
@@ -28,8 +27,7 @@ std::vector<std::uint8_t> ReferenceContainer(const std::vector<std::uint8_t>& pa
   else
     body = payload;
   std::mt19937 keystream(check);
-  for (auto& b : body)
-    b = static_cast<std::uint8_t>(b ^ keystream());
+  for (auto& b : body) b = static_cast<std::uint8_t>(b ^ keystream());
   std::vector<std::uint8_t> file(17 + body.size());
   file[0] = 'Q';
   file[1] = 'D';
@@ -84,11 +82,10 @@ TEST(DataFile, ValuesReadBackInOrder) {
     out.WriteString("");
     std::uint32_t ignored;
     EXPECT_EQ(out.ReadU32(ignored), 0);  // reads do nothing in write mode
-  }  // written when destroyed
-  const std::vector<std::uint8_t> payload = {'Q', 'D', 'V', 'R', 'e', 'p', 'l', 'a', 'y', 0, 0xE8, 0x07,
-                                             12,  0xEF, 0xBE, 0xAD, 0xDE, 1, 2, 3, 0};
-  EXPECT_EQ(folder.Read("Replay\\r.rpy"),
-            ReferenceContainer(payload, Sha512CheckWord(payload.data(), payload.size())));
+  }                                      // written when destroyed
+  const std::vector<std::uint8_t> payload = {'Q',  'D', 'V',  'R',  'e',  'p',  'l', 'a', 'y', 0, 0xE8,
+                                             0x07, 12,  0xEF, 0xBE, 0xAD, 0xDE, 1,   2,   3,   0};
+  EXPECT_EQ(folder.Read("Replay\\r.rpy"), ReferenceContainer(payload, Sha512CheckWord(payload.data(), payload.size())));
 
   DataFile in("Replay\\r.rpy", 1);
   ASSERT_TRUE(in.IsOpen());
@@ -193,8 +190,7 @@ TEST(DataFile, BytesAfterTheBodyAreIgnored) {
   BaseFolder folder;
   std::vector<std::uint8_t> payload = BytesOf("replay payload");
   std::vector<std::uint8_t> file = ReferenceContainer(payload, Sha512CheckWord(payload.data(), payload.size()));
-  for (char c : std::string("comment trailer"))
-    file.push_back(static_cast<std::uint8_t>(c));
+  for (char c : std::string("comment trailer")) file.push_back(static_cast<std::uint8_t>(c));
   folder.Write("t.rpy", file);
   DataFile in("t.rpy", 1);
   ASSERT_TRUE(in.IsOpen());
@@ -237,8 +233,7 @@ TEST(DataFile, WritingReplacesTheOldFileOnlyWithACompleteOne) {
 TEST(QdvContainer, EncodeAndDecodeAgree) {
   for (std::size_t size : {0u, 1u, 100u, 70000u}) {
     std::vector<std::uint8_t> payload(size);
-    for (std::size_t i = 0; i < size; ++i)
-      payload[i] = static_cast<std::uint8_t>(i * i >> 3);
+    for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * i >> 3);
     std::vector<std::uint8_t> file = EncodeQdvContainer(payload.data(), payload.size());
     std::vector<std::uint8_t> back;
     ASSERT_TRUE(DecodeQdvContainer(file.data(), file.size(), back)) << size;

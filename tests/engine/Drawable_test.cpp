@@ -15,7 +15,7 @@ namespace {
 
 // Writes each state change as "R|T|S state=value".
 class RecordingSink : public StateSink {
-public:
+ public:
   void SetRenderState(std::uint32_t state, std::uint32_t value) override { Note("R", state, value); }
   void SetTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value) override {
     EXPECT_EQ(stage, 0u);
@@ -27,7 +27,7 @@ public:
   }
   std::vector<std::string> calls;
 
-private:
+ private:
   void Note(const char* kind, std::uint32_t state, std::uint32_t value) {
     calls.push_back(std::string(kind) + " " + std::to_string(state) + "=" + std::to_string(value));
   }
@@ -132,7 +132,7 @@ TEST_F(EngineTest, ATextureIsBoundOnlyWhenItChanges) {
     int binds;  // after drawing it
     const char* bound;
   } steps[] = {{&a1, 1, "Img\\a.png"}, {&a2, 1, "Img\\a.png"}, {&b, 2, "Img\\b.png"},
-               {&none1, 3, ""},       {&none2, 3, ""},         {&a1, 4, "Img\\a.png"}};
+               {&none1, 3, ""},        {&none2, 3, ""},        {&a1, 4, "Img\\a.png"}};
   for (const auto& step : steps) {
     step.drawable->Draw(sprite, 0, 0);
     EXPECT_EQ(Device().TextureBinds(), step.binds);

@@ -16,8 +16,7 @@ namespace {
 std::vector<std::uint32_t> DueTimes(FramePacer& pacer, std::uint32_t first, std::uint32_t last) {
   std::vector<std::uint32_t> due;
   for (std::uint32_t now = first; now != last; ++now)
-    if (pacer.IsFrameDue(now))
-      due.push_back(now);
+    if (pacer.IsFrameDue(now)) due.push_back(now);
   return due;
 }
 
@@ -26,8 +25,7 @@ TEST(FramePacer, KeepsSixtyUpdatesASecondIn17_17_16Steps) {
   std::vector<std::uint32_t> due = DueTimes(pacer, 1000, 4000);
   ASSERT_EQ(due.size(), 180u);
   EXPECT_EQ(due[0], 1000u);
-  for (std::size_t i = 1; i < due.size(); ++i)
-    EXPECT_EQ(due[i] - due[i - 1], i % 3 == 0 ? 16u : 17u) << "update " << i;
+  for (std::size_t i = 1; i < due.size(); ++i) EXPECT_EQ(due[i] - due[i - 1], i % 3 == 0 ? 16u : 17u) << "update " << i;
 }
 
 TEST(FramePacer, MakesNoBurstAfterAStall) {
@@ -52,37 +50,34 @@ TEST(DrawCadence, DrawsAfterEveryFrameSkipPlusOneUpdates) {
     DrawCadence cadence(c.frameSkip);
     std::vector<int> drawnAfter;
     for (int update = 1; update <= 9; ++update)
-      if (cadence.AfterUpdate())
-        drawnAfter.push_back(update);
+      if (cadence.AfterUpdate()) drawnAfter.push_back(update);
     EXPECT_EQ(drawnAfter, c.drawnAfter) << "frame skip " << c.frameSkip;
   }
 }
 
 // Notes the clock at each update and the update count at each draw.
 class ProbeTask : public Task {
-public:
+ public:
   ProbeTask(std::vector<std::uint32_t>& updates, std::vector<std::size_t>& draws)
       : Task(1, 1), updates_(updates), draws_(draws) {}
   void Update() override { updates_.push_back(HeadlessClock::Now()); }
   void Draw() override { draws_.push_back(updates_.size()); }
 
-private:
+ private:
   std::vector<std::uint32_t>& updates_;
   std::vector<std::size_t>& draws_;
 };
 
 class MainLoopTest : public EngineTest {
-protected:
+ protected:
   // Runs the main loop for a second of headless time (from 1000 to 2000 ms);
   // script runs at every idle step before the stop check.
   void RunOneSecond(int frameSkip, std::function<void(std::uint32_t now)> script = nullptr) {
     gTaskManager->Add(new ProbeTask(updates, draws));
     HeadlessWindow& window = engine->Window();
     window.onIdle = [&window, script] {
-      if (script)
-        script(HeadlessClock::Now());
-      if (HeadlessClock::Now() >= 2000)
-        window.PostQuit();
+      if (script) script(HeadlessClock::Now());
+      if (HeadlessClock::Now() >= 2000) window.PostQuit();
     };
     engine->GetApp().Run(frameSkip);
   }
@@ -112,8 +107,7 @@ TEST_F(MainLoopTest, AMinimisedWindowGetsNoUpdatesAndResumesWithoutABurst) {
   RunOneSecond(0, [this](std::uint32_t now) { engine->Window().SetMinimised(now >= 1200 && now < 1700); });
   auto firstAfter = [this](std::uint32_t time) {
     std::size_t i = 0;
-    while (i < updates.size() && updates[i] < time)
-      ++i;
+    while (i < updates.size() && updates[i] < time) ++i;
     return i;
   };
   std::size_t resumed = firstAfter(1200);
@@ -138,11 +132,11 @@ TEST_F(MainLoopTest, EscapeAndTheCloseBoxEndTheLoopAndHomeSavesAScreenshot) {
 
 // Tells at its destruction whether the device was still there.
 class DeviceWitness : public Task {
-public:
+ public:
   explicit DeviceWitness(bool& deviceAlive) : Task(1, 1), deviceAlive_(deviceAlive) {}
   ~DeviceWitness() override { deviceAlive_ = gGraphicsDevice != nullptr && gGraphicsDevice->HasDevice(); }
 
-private:
+ private:
   bool& deviceAlive_;
 };
 

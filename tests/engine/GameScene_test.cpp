@@ -19,7 +19,7 @@ void Note(const std::string& what) { gLog.push_back(what); }
 
 // How the fakes behave; reset by the fixture.
 struct Script {
-  int logoUpdates = 2;      // updates until the logo is done
+  int logoUpdates = 2;  // updates until the logo is done
   int titleUpdates = 1;
   int titleResult = 0;
   int mapUpdates = 1;
@@ -39,7 +39,7 @@ std::map<std::string, FakeReplay> gReplays;
 // A scene that notes its life and is done after its scripted number of
 // updates.
 class NotingScene {
-public:
+ public:
   NotingScene(const std::string& name, const int& updatesUntilDone) : name_(name), until_(updatesUntilDone) {
     Note(name_ + " made");
   }
@@ -48,19 +48,19 @@ public:
   void Draw() { Note(name_ + " drawn"); }
   std::uint8_t done = 0;
 
-private:
+ private:
   std::string name_;
   const int& until_;
   int updates_ = 0;
 };
 
 class FakeLogo : public NotingScene {
-public:
+ public:
   FakeLogo() : NotingScene("logo", gScript.logoUpdates) {}
 };
 
 class FakeTitle : public NotingScene {
-public:
+ public:
   FakeTitle() : NotingScene("title", gScript.titleUpdates) {}
   void Update() {
     NotingScene::Update();
@@ -71,7 +71,7 @@ public:
 };
 
 class FakeMap : public NotingScene {
-public:
+ public:
   FakeMap() : NotingScene("map", gScript.mapUpdates) {}
   void Start(int slot) { Note("map start " + std::to_string(slot)); }
 };
@@ -79,7 +79,7 @@ public:
 // Plays frames like the real replay pad: one two-byte frame per update
 // between Begin and End, the last one held.
 class FakeReplayPad : public Controller {
-public:
+ public:
   void SetFrames(const ByteBuffer& frames) { frames_ = frames; }
   void Update() override {
     if (playing_ && position_ + 2 <= frames_.Size()) {
@@ -90,7 +90,7 @@ public:
   void Begin() override { playing_ = true; }
   bool IsDown(int button) const override { return (frame_ >> button & 1) != 0; }
 
-private:
+ private:
   ByteBuffer frames_;
   std::uint32_t position_ = 0;
   bool playing_ = false;
@@ -100,7 +100,7 @@ private:
 // Starts play on its first update, as a stage's intro ends, and notes the
 // buttons its controller holds in every later update.
 class FakeStage {
-public:
+ public:
   FakeStage(int area, int column, int row) {
     Note("stage made " + std::to_string(area) + "-" + std::to_string(column) + "-" + std::to_string(row));
   }
@@ -116,8 +116,7 @@ public:
     } else {
       std::string held = "play sees";
       for (int b = 0; b < Controller::kButtonCount; ++b)
-        if (input_->IsDown(b))
-          held += " " + std::to_string(b);
+        if (input_->IsDown(b)) held += " " + std::to_string(b);
       Note(held);
     }
     finished = updates_ >= gScript.stageUpdates;
@@ -125,19 +124,18 @@ public:
   void Draw() { Note("stage drawn"); }
   std::uint8_t finished = 0;
 
-private:
+ private:
   Handle<Controller> input_;
   int updates_ = 0;
 };
 
 class FakeReplayFile {
-public:
+ public:
   explicit FakeReplayFile(std::uint8_t mode) { Note("replay file mode " + std::to_string(mode)); }
   ~FakeReplayFile() { Note("replay file gone"); }
   bool Load(const std::string& path) {
     auto found = gReplays.find(path);
-    if (found == gReplays.end() || !found->second.loads)
-      return false;
+    if (found == gReplays.end() || !found->second.loads) return false;
     area = found->second.area;
     column = found->second.column;
     row = found->second.row;
@@ -149,12 +147,12 @@ public:
   }
   long long area = 0, column = 0, row = 0;
 
-private:
+ private:
   std::vector<std::uint8_t> frames_;
 };
 
 class FakeLivePad : public Controller {
-public:
+ public:
   bool IsPressed(int button) const override { return button == 5 && gScript.cancel; }
 };
 
@@ -171,7 +169,7 @@ struct FakeScenes {
 using Scene = GameScene<FakeScenes>;
 
 class GameSceneTest : public ::testing::Test {
-protected:
+ protected:
   GameSceneTest() {
     gLog.clear();
     gScript = Script();
@@ -179,8 +177,7 @@ protected:
   }
   // Updates until the scene switch reaches the given scene (at most 20).
   void UpdateUntil(int wanted) {
-    for (int i = 0; i < 20 && scene.scene != wanted; ++i)
-      scene.Update();
+    for (int i = 0; i < 20 && scene.scene != wanted; ++i) scene.Update();
     ASSERT_EQ(wanted, scene.scene);
   }
   std::vector<std::string> TakeLog() {
@@ -223,8 +220,7 @@ TEST_F(GameSceneTest, EveryTitleResultLeadsWhereItSays) {
   for (const auto& c : cases) {
     Scene fresh;
     gScript.titleResult = c.result;
-    for (int i = 0; i < 5; ++i)
-      fresh.Update();  // logo made, 2 logo updates, title made, title done
+    for (int i = 0; i < 5; ++i) fresh.Update();  // logo made, 2 logo updates, title made, title done
     EXPECT_EQ(c.scene, fresh.scene) << c.result;
     EXPECT_EQ(c.result, fresh.titleResult);
     EXPECT_TRUE(fresh.title.IsEmpty());
@@ -270,10 +266,8 @@ TEST_F(GameSceneTest, PlaybackFeedsRecordedFrameKToPlayFrameK) {
   EXPECT_EQ((std::vector<std::string>{"replay file mode 1", "stage made 3-4-5", "start values 300 5 0",
                                       "replay playback", "replay file gone"}),
             TakeLog());
-  for (int i = 0; i < 6; ++i)
-    scene.Update();  // the first stage update begins play
-  EXPECT_EQ((std::vector<std::string>{"play sees 0", "play sees 1", "play sees 0 4", "play sees",
-                                      "play sees"}),
+  for (int i = 0; i < 6; ++i) scene.Update();  // the first stage update begins play
+  EXPECT_EQ((std::vector<std::string>{"play sees 0", "play sees 1", "play sees 0 4", "play sees", "play sees"}),
             TakeLog());
 }
 
@@ -284,8 +278,7 @@ TEST_F(GameSceneTest, CancelOrAFinishedStageEndsPlaybackAtOnce) {
     Scene fresh;
     gScript.cancel = false;
     gScript.stageUpdates = byCancel ? 1000 : 3;
-    for (int i = 0; i < 9; ++i)
-      fresh.Update();  // into playback, stage built, three stage updates
+    for (int i = 0; i < 9; ++i) fresh.Update();  // into playback, stage built, three stage updates
     if (byCancel) {
       EXPECT_EQ(Scene::kReplay, fresh.scene);
       gScript.cancel = true;
@@ -304,15 +297,14 @@ TEST_F(GameSceneTest, CancelOrAFinishedStageEndsPlaybackAtOnce) {
 
 TEST_F(GameSceneTest, AReplayThatDoesNotLoadOrNamesNoCellGoesBackToTheTitle) {
   const FakeReplay bad[] = {
-      {false, 0, 0, 0, {}}, {true, 8, 0, 0, {}}, {true, -1, 0, 0, {}},
+      {false, 0, 0, 0, {}}, {true, 8, 0, 0, {}},  {true, -1, 0, 0, {}},
       {true, 0, 10, 0, {}}, {true, 0, 0, 10, {}}, {true, 0x100000000LL, 0, 0, {}},
   };
   gScript.titleResult = 3;
   for (const FakeReplay& replay : bad) {
     gReplays[gScript.replayPath] = replay;
     Scene fresh;
-    for (int i = 0; i < 6; ++i)
-      fresh.Update();
+    for (int i = 0; i < 6; ++i) fresh.Update();
     EXPECT_EQ(Scene::kTitle, fresh.scene) << replay.area << "-" << replay.column << "-" << replay.row;
     EXPECT_TRUE(fresh.replayStage.IsEmpty());
     gLog.clear();

@@ -67,7 +67,7 @@ TEST_F(EngineTest, ANewDeviceGetsTheCreationStates) {
 }
 
 class QuadTask : public Task {
-public:
+ public:
   QuadTask() : Task(1, 1) {}
   void Draw() override {
     Sprite sprite(0, 480, 640, 0);

@@ -159,9 +159,7 @@ TEST(ComPtr, ReleasesItsReferenceOnce) {
     EXPECT_EQ(pointer.Get(), nullptr);
   }
   EXPECT_EQ(device.releases, 1);
-  {
-    ComPtr<FakeInterface> pointer(&device);
-  }
+  { ComPtr<FakeInterface> pointer(&device); }
   EXPECT_EQ(device.releases, 2);
 }
 

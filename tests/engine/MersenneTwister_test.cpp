@@ -11,13 +11,11 @@ TEST(MersenneTwister, EqualsTheReferenceGenerator) {
   for (std::uint32_t seed : {0u, 1u, 5489u, 19650218u, 0xFFFFFFFFu}) {
     MersenneTwister ours(seed);
     std::mt19937 reference(seed);
-    for (int i = 0; i < 2000; ++i)
-      ASSERT_EQ(ours.Next(), reference()) << "seed " << seed << " output " << i;
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours.Next(), reference()) << "seed " << seed << " output " << i;
   }
   MersenneTwister standard(5489);
   EXPECT_EQ(standard.Next(), 3499211612u);
-  for (int i = 1; i < 9999; ++i)
-    standard.Next();
+  for (int i = 1; i < 9999; ++i) standard.Next();
   EXPECT_EQ(standard.Next(), 4123659995u);  // the 10000th output
 }
 
@@ -54,8 +52,7 @@ TEST(MersenneTwister, ScrambleXorsTheLowByteOfEachOutput) {
   generator.Scramble(bytes, sizeof(bytes));
   std::mt19937 reference(99);
   const std::uint8_t plain[5] = {0, 0, 0, 0xFF, 0x12};
-  for (std::uint8_t i = 0; i < 5; ++i)
-    EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(plain[i] ^ reference()));
+  for (std::uint8_t i = 0; i < 5; ++i) EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(plain[i] ^ reference()));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(MusicList, RecordsCommentsAndBlanks) {
 }
 
 TEST(MusicList, StopsAtTheFirstUnfinishedRecord) {
-  EXPECT_EQ(Parse("\"a.ogg\",1,2;\r\n\"b.ogg\",3,4;").size(), 1u);  // nothing after the last ';'
+  EXPECT_EQ(Parse("\"a.ogg\",1,2;\r\n\"b.ogg\",3,4;").size(), 1u);     // nothing after the last ';'
   EXPECT_EQ(Parse("\"a.ogg\",1,2;\r\n\"b.ogg\",3,4\r\n").size(), 1u);  // no ';' before the end
   EXPECT_EQ(Parse("").size(), 0u);
 }
@@ -47,13 +47,12 @@ TEST(MusicList, LoopPointBytes) {
   const Case cases[] = {
       {1000, 176400, 176400},
       {61000, 176400, 10760400},
-      {1, 176400, 176},        // 176.4 bytes, down to 176
-      {3, 176400, 528},        // 529.2, down to a multiple of 16
-      {1500, 88200, 132288},   // 132300 down to a multiple of 16
+      {1, 176400, 176},                  // 176.4 bytes, down to 176
+      {3, 176400, 528},                  // 529.2, down to a multiple of 16
+      {1500, 88200, 132288},             // 132300 down to a multiple of 16
       {0xFFFFFFFF, 176400, 0xFFFFFFF0},  // kept inside 32 bits
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(LoopPointBytes(c.ms, c.bytesPerSecond), c.bytes) << c.ms << " ms";
+  for (const Case& c : cases) EXPECT_EQ(LoopPointBytes(c.ms, c.bytesPerSecond), c.bytes) << c.ms << " ms";
 }
 
 }  // namespace

@@ -17,12 +17,10 @@ namespace {
 constexpr std::uint32_t kSecond = 176400;  // bytes of one second of 44100 Hz stereo
 constexpr int kWaitMs = 5000;              // far above what a worker needs
 
-std::vector<std::uint8_t> Tune(double seconds) {
-  return EncodeOggTune(static_cast<int>(seconds * kOggTuneRate), 7);
-}
+std::vector<std::uint8_t> Tune(double seconds) { return EncodeOggTune(static_cast<int>(seconds * kOggTuneRate), 7); }
 
 class MusicManagerTest : public testing::Test {
-protected:
+ protected:
   MusicManagerTest() {
     folder_.Write("Music\\Three.ogg", Tune(3));
     folder_.Write("Music\\Four.ogg", Tune(4));
@@ -75,8 +73,7 @@ TEST_F(MusicManagerTest, DecodedTracksAndTheirLoops) {
   const MusicTrack* shortTrack = music.CachedTrack("Music\\Short.ogg");
   std::uint32_t nonZero = 0;
   for (std::uint32_t i = 0; i < shortTrack->pcm.Size(); ++i)
-    if (shortTrack->pcm.Data()[i] != 0)
-      nonZero = i;
+    if (shortTrack->pcm.Data()[i] != 0) nonZero = i;
   EXPECT_GT(nonZero, kSecond / 4);
   EXPECT_LT(nonZero, kSecond / 2);  // silence after half a second
 }
@@ -111,9 +108,9 @@ TEST_F(MusicManagerTest, PlayPrimesTheBufferAndTheWorkerRefillsAndWraps) {
   ASSERT_TRUE(music.IsPlaying());
   const MusicTrack* track = music.StreamTrack();
   ASSERT_NE(track, nullptr);
-  EXPECT_EQ(device_.Log().Lines(), (std::vector<std::string>{"create Music\\Three.ogg 352800",
-                                                             "write Music\\Three.ogg 0 352800",
-                                                             "play Music\\Three.ogg loop"}));
+  EXPECT_EQ(device_.Log().Lines(),
+            (std::vector<std::string>{"create Music\\Three.ogg 352800", "write Music\\Three.ogg 0 352800",
+                                      "play Music\\Three.ogg loop"}));
   EXPECT_EQ(Stream()->Bytes(), std::vector<std::uint8_t>(track->pcm.Data(), track->pcm.Data() + 2 * kSecond));
   EXPECT_EQ(track->position, 2 * kSecond);
 
@@ -184,8 +181,7 @@ TEST_F(MusicManagerTest, ManyCyclesOfPlayPauseResumeStopAndSwitchEnd) {
     music.Pause();
     music.Resume();
     music.Resume();
-    if (i % 5 == 4)
-      music.Stop();
+    if (i % 5 == 4) music.Stop();
   }
   music.Play(tracks[0]);
   RefillAfter(StreamWake::kMiddle);
@@ -222,7 +218,7 @@ TEST(MusicFile, CallbacksServeTheFileInMemory) {
     int origin;
     long position;
   };
-  const Seek seeks[] = {{3, SEEK_SET, 3}, {2, SEEK_CUR, 5},    {-9, SEEK_CUR, 0},
+  const Seek seeks[] = {{3, SEEK_SET, 3},   {2, SEEK_CUR, 5},   {-9, SEEK_CUR, 0},
                         {99, SEEK_SET, 10}, {-4, SEEK_END, 10}, {-3, SEEK_SET, 0}};
   for (const Seek& s : seeks) {
     EXPECT_EQ(MusicFileSeek(path, s.offset, s.origin), 0);

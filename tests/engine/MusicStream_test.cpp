@@ -80,7 +80,7 @@ TEST(MusicTrack, RefillWrapsFromTheLoopEndToTheLoopStart) {
 // A stream buffer that plays a script of signals to the worker and keeps
 // what the worker writes.
 class ScriptedStream : public StreamBuffer {
-public:
+ public:
   explicit ScriptedStream(std::uint32_t size) : bytes(size) {}
   bool Write(std::uint32_t offset, const void* from, std::uint32_t count) override {
     std::memcpy(bytes.data() + offset, from, count);
@@ -95,8 +95,7 @@ public:
   void SetPosition(std::uint32_t) override {}
   StreamWake WaitForWake() override {
     ++waits;
-    if (script.empty())
-      return StreamWake::kFailed;
+    if (script.empty()) return StreamWake::kFailed;
     StreamWake wake = script.front();
     script.pop_front();
     return wake;
@@ -122,8 +121,10 @@ TEST(MusicStream, WorkerRefillsTheFreedHalvesInTurn) {
   using W = StreamWake;
   const std::uint32_t half = 400;
   const StreamCase cases[] = {
-      {"start signalled as playback begins", {W::kStart, W::kMiddle, W::kStart, W::kMiddle, W::kStopped},
-       {0, half, 0}, 5},
+      {"start signalled as playback begins",
+       {W::kStart, W::kMiddle, W::kStart, W::kMiddle, W::kStopped},
+       {0, half, 0},
+       5},
       {"start signalled only on wrapping", {W::kMiddle, W::kStart, W::kMiddle, W::kStopped}, {0, half, 0}, 4},
       {"a signal twice refills once", {W::kMiddle, W::kMiddle, W::kStart, W::kStart, W::kStopped}, {0, half}, 5},
       {"a failed wait ends it", {W::kMiddle, W::kFailed, W::kStart}, {0}, 2},

@@ -17,7 +17,7 @@ constexpr std::uint8_t kUp = 200, kZ = 44, kX = 45;
 // key table says (by default: 0 up, 4 Z, 5 X, 6 joystick button 3, 7 stick
 // right; the rest unbound).
 class PadTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     auto devices = std::make_unique<HeadlessInputDevices>();
     devices_ = devices.get();
@@ -61,9 +61,9 @@ TEST_F(PadTest, JoystickButtonsAndStickThresholds) {
     bool held;
   };
   const Case cases[] = {
-      {500, 0, Pad::kStickRight, false}, {501, 0, Pad::kStickRight, true},  {-501, 0, Pad::kStickRight, false},
-      {-500, 0, Pad::kStickLeft, false}, {-501, 0, Pad::kStickLeft, true},  {0, 500, Pad::kStickDown, false},
-      {0, 501, Pad::kStickDown, true},   {0, -501, Pad::kStickUp, true},    {0, -500, Pad::kStickUp, false},
+      {500, 0, Pad::kStickRight, false}, {501, 0, Pad::kStickRight, true}, {-501, 0, Pad::kStickRight, false},
+      {-500, 0, Pad::kStickLeft, false}, {-501, 0, Pad::kStickLeft, true}, {0, 500, Pad::kStickDown, false},
+      {0, 501, Pad::kStickDown, true},   {0, -501, Pad::kStickUp, true},   {0, -500, Pad::kStickUp, false},
   };
   for (const Case& c : cases) {
     const std::uint8_t keyTable[] = {1, c.code};
@@ -82,13 +82,10 @@ TEST_F(PadTest, JoystickButtonsAndStickThresholds) {
 }
 
 TEST_F(PadTest, UnboundButtonsNeverHold) {
-  for (int code = 0; code < kKeyStateSize; ++code)
-    devices_->SetKey(static_cast<std::uint8_t>(code), true);
-  for (int i = 0; i < 32; ++i)
-    devices_->SetJoystickButton(i, true);
+  for (int code = 0; code < kKeyStateSize; ++code) devices_->SetKey(static_cast<std::uint8_t>(code), true);
+  for (int i = 0; i < 32; ++i) devices_->SetJoystickButton(i, true);
   input_->Poll();
-  for (int button = 8; button < 12; ++button)
-    EXPECT_FALSE(GetPad().IsDown(button)) << button;
+  for (int button = 8; button < 12; ++button) EXPECT_FALSE(GetPad().IsDown(button)) << button;
   EXPECT_FALSE(GetPad().IsDown(-1));
   EXPECT_FALSE(GetPad().IsDown(12));
 }
@@ -132,16 +129,12 @@ TEST_F(PadTest, ReplayAnswersAsLivePlayDidFrameForFrame) {
   };
   std::vector<std::string> live;
   for (std::size_t frame = 0; frame < held.size(); ++frame) {
-    for (int code = 0; code < kKeyStateSize; ++code)
-      devices_->SetKey(static_cast<std::uint8_t>(code), false);
-    for (std::uint8_t code : held[frame])
-      devices_->SetKey(code, true);
+    for (int code = 0; code < kKeyStateSize; ++code) devices_->SetKey(static_cast<std::uint8_t>(code), false);
+    for (std::uint8_t code : held[frame]) devices_->SetKey(code, true);
     input_->Poll();
-    if (frame == 0)
-      GetPad().Begin();
+    if (frame == 0) GetPad().Begin();
     live.push_back(Answers(GetPad()));
-    if (frame + 1 == held.size())
-      GetPad().End();
+    if (frame + 1 == held.size()) GetPad().End();
   }
   ByteBuffer recording = GetPad().GetRecording();
   EXPECT_EQ(recording.Size(), 2 * (held.size() - 1));
@@ -150,11 +143,9 @@ TEST_F(PadTest, ReplayAnswersAsLivePlayDidFrameForFrame) {
   replay.SetFrames(recording);
   std::vector<std::string> played;
   for (std::size_t frame = 0; frame < held.size(); ++frame) {
-    if (frame == 0)
-      replay.Begin();
+    if (frame == 0) replay.Begin();
     played.push_back(Answers(replay));
-    if (frame + 1 == held.size())
-      replay.End();
+    if (frame + 1 == held.size()) replay.End();
     replay.Update();
   }
   EXPECT_EQ(played, live);

@@ -5,14 +5,14 @@
 namespace {
 
 class PathRules : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     saved_ = BaseDirectory();
     SetBaseDirectory("C:\\Games\\Quill\\");
   }
   void TearDown() override { SetBaseDirectory(saved_); }
 
-private:
+ private:
   std::string saved_;
 };
 
@@ -32,8 +32,7 @@ TEST_F(PathRules, EntryKeysAreLowerCaseRelativePathsWithBackslashes) {
       // of the archives were made that way.
       {"Img\\\x83\x41.png", "img\\\x83\x61.png"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(EntryKeyOf(c.path), c.key) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(EntryKeyOf(c.path), c.key) << c.path;
 }
 
 TEST_F(PathRules, DiskPathsKeepTheirCaseAndGainTheBaseFolder) {
@@ -46,8 +45,7 @@ TEST_F(PathRules, DiskPathsKeepTheirCaseAndGainTheBaseFolder) {
       {"D:\\Saves\\x.sv", "D:\\Saves\\x.sv"},
       {"Replay\\\x83\x41\x83\x5c.rpy", "C:\\Games\\Quill\\Replay\\\x83\x41\x83\x5c.rpy"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(DiskPathOf(c.path), c.disk) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(DiskPathOf(c.path), c.disk) << c.path;
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ TEST(Sha512, MatchesTheStandardVectors) {
     const char* digest;
   };
   const Case cases[] = {
-      {"", "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
-           "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"},
-      {"abc", "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
-              "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+      {"",
+       "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
+       "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"},
+      {"abc",
+       "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+       "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
       {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
        "204a8fc6dda82f0a0ced7beb8e08a41657c16ef468b228a8279be331a703c335"
        "96fd15c13b1b07f9aa1d3bea57789ca031ad85c7a71dd70354ec631238ca3445"},
@@ -32,11 +34,11 @@ TEST(Sha512, MatchesTheStandardVectors) {
        "ijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
        "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018"
        "501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909"},
-      {std::string(1000000, 'a'), "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
-                                  "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b"},
+      {std::string(1000000, 'a'),
+       "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
+       "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(HexOf(c.message), c.digest) << "message of " << c.message.size() << " bytes";
+  for (const Case& c : cases) EXPECT_EQ(HexOf(c.message), c.digest) << "message of " << c.message.size() << " bytes";
 }
 
 TEST(Sha512, WordSevenIsTheLowHalfOfTheLastHashWord) {
@@ -50,8 +52,7 @@ TEST(Sha512, WordSevenIsTheLowHalfOfTheLastHashWord) {
 
 TEST(Sha512, PiecesGiveTheSameDigestAsOneUpdate) {
   std::string message;
-  for (int i = 0; i < 1000; ++i)
-    message.push_back(static_cast<char>(i * 7 + 3));
+  for (int i = 0; i < 1000; ++i) message.push_back(static_cast<char>(i * 7 + 3));
   const std::string whole = HexOf(message);
   for (std::size_t piece : {1, 127, 128, 129}) {
     Sha512 sha;

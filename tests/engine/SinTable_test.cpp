@@ -14,13 +14,14 @@ TEST(SinTable, Atan2GivesTheGameAngles) {
     float y, x;
     int angle;
   };
-  const Case cases[] = {
-      {0, 1, 0},       {1, 0, 1024},   {1, 1, 512},   {0, -1, 2048},     {-1, -1, 2560},  {-1, 0, 3072},
-      {-1, 1, 3584},   {0, 0, 2048},   {1, 2, 302},   {-1, -2, 2350},    {2, -1, 1326},   {-2, 1, 3374},
-      {-1e-30f, 1, 4096},  // just below +x: 4096, angle 0 once masked
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(table.Atan2(c.y, c.x), c.angle) << "y " << c.y << " x " << c.x;
+  const Case
+      cases[] =
+          {
+              {0, 1, 0},     {1, 0, 1024},  {1, 1, 512},        {0, -1, 2048}, {-1, -1, 2560},
+              {-1, 0, 3072}, {-1, 1, 3584}, {0, 0, 2048},       {1, 2, 302},   {-1, -2, 2350},
+              {2, -1, 1326}, {-2, 1, 3374}, {-1e-30f, 1, 4096},  // just below +x: 4096, angle 0 once masked
+          };
+  for (const Case& c : cases) EXPECT_EQ(table.Atan2(c.y, c.x), c.angle) << "y " << c.y << " x " << c.x;
 }
 
 TEST(SinTable, Atan2StaysInsideTheTableForNonFiniteInput) {
@@ -46,8 +47,7 @@ TEST(SinTable, TablesAreBitExact) {
   EXPECT_EQ(table.atanTable[4095], 511);
   EXPECT_EQ(table.atanTable[4096], 512);
   long long weighted = 0;
-  for (int i = 0; i <= 4096; ++i)
-    weighted += static_cast<long long>(i) * table.atanTable[i];
+  for (int i = 0; i <= 4096; ++i) weighted += static_cast<long long>(i) * table.atanTable[i];
   EXPECT_EQ(weighted, 1559655966LL);
 
   EXPECT_EQ(table.quarterPi, 0.785398185253143310546875f);

@@ -11,8 +11,7 @@ namespace {
 
 NameSet InFolder(const std::vector<std::string>& names) {
   NameSet paths;
-  for (const std::string& name : names)
-    paths.insert("SnapShot\\" + name);
+  for (const std::string& name : names) paths.insert("SnapShot\\" + name);
   return paths;
 }
 
@@ -31,8 +30,7 @@ TEST(Snapshot, NumbersOnFromTheHighestScreenshotInTheFolder) {
   };
   for (const auto& c : cases) {
     std::string label;
-    for (const std::string& name : c.names)
-      label += name + " ";
+    for (const std::string& name : c.names) label += name + " ";
     EXPECT_EQ(NextSnapshotNumber("SnapShot", InFolder(c.names)), c.next) << label;
   }
   EXPECT_EQ(NextSnapshotNumber("SnapShot", NameSet{"Other\\ss0005.bmp"}), 0);

@@ -17,7 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class SoundManagerTest : public testing::Test {
-protected:
+ protected:
   SoundManagerTest() {
     HeadlessMessages::Reset();
     folder_.Write("Sound\\Jump.wav", MakeWave(WaveShape{}));
@@ -45,15 +45,15 @@ TEST_F(SoundManagerTest, EachPathHasOneVoiceThatRestartsFromItsBeginning) {
   sounds.Play("Sound\\Jump.wav", -100, 0, false);
   sounds.Play("Sound\\Jump.wav", -500, 0, false);
   sounds.Play("Sound\\Coin.wav", 0, 0, true);
-  const Lines playOnce = {"stop Sound\\Jump.wav", "pan Sound\\Jump.wav 0", "volume Sound\\Jump.wav -100",
+  const Lines playOnce = {"stop Sound\\Jump.wav", "pan Sound\\Jump.wav 0",      "volume Sound\\Jump.wav -100",
                           "stop Sound\\Jump.wav", "position Sound\\Jump.wav 0", "play Sound\\Jump.wav once"};
   Lines expected = {"create Sound\\Jump.wav 4000", "write Sound\\Jump.wav 0 4000"};
   expected.insert(expected.end(), playOnce.begin(), playOnce.end());
   expected.insert(expected.end(), playOnce.begin(), playOnce.end());
   expected[expected.size() - 4] = "volume Sound\\Jump.wav -500";
   const Lines coin = {"create Sound\\Coin.wav 4000", "write Sound\\Coin.wav 0 4000", "stop Sound\\Coin.wav",
-                      "pan Sound\\Coin.wav 0", "volume Sound\\Coin.wav 0", "stop Sound\\Coin.wav",
-                      "position Sound\\Coin.wav 0", "play Sound\\Coin.wav loop"};
+                      "pan Sound\\Coin.wav 0",       "volume Sound\\Coin.wav 0",     "stop Sound\\Coin.wav",
+                      "position Sound\\Coin.wav 0",  "play Sound\\Coin.wav loop"};
   expected.insert(expected.end(), coin.begin(), coin.end());
   EXPECT_EQ(device_.Log().Lines(), expected);
   EXPECT_EQ(sounds.GetBuffer("Sound\\Jump.wav").Get(), sounds.GetBuffer("Sound\\Jump.wav").Get());

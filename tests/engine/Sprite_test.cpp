@@ -102,7 +102,7 @@ TEST_F(EngineTest, ScaleAndTranslateWorkAboutTheCentre) {
 }
 
 class ShiftWarp : public ScreenWarp {
-public:
+ public:
   float MapX(float x, float) override { return x + 10; }
   float MapY(float, float y) override { return y * 2; }
 };
@@ -129,8 +129,7 @@ TEST(ModulateColor, MultipliesChannelsAndLetsWhitePass) {
       {0x80808080, 0x80808080, 0x40404040},
       {0xFF00FF80, 0x80FFFF00, 0x7F00FE00},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ModulateColor(c.a, c.b), c.product) << std::hex << c.a << " x " << c.b;
+  for (const auto& c : cases) EXPECT_EQ(ModulateColor(c.a, c.b), c.product) << std::hex << c.a << " x " << c.b;
 }
 
 TEST_F(EngineTest, TransformsCombineWithTheOtherAppliedFirst) {

@@ -17,7 +17,7 @@
 namespace {
 
 class StandInSoundTest : public EngineTest {
-protected:
+ protected:
   StandInSoundTest() {
     for (const char* name : {"backdrop", "base", "glow", "card"})
       folder.Write(std::string("Img\\StandIn\\") + name + ".png", PngHeader(64, 64));

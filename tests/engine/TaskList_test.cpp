@@ -16,19 +16,18 @@ using Log = std::vector<std::string>;
 // Writes "U", "D" or "R" (update, draw, removal) and its name to a log, and
 // runs an optional action in its update.
 class LogTask : public Task {
-public:
+ public:
   LogTask(Log& log, std::string name, std::uint32_t update, std::uint32_t draw)
       : Task(update, draw), log_(log), name_(std::move(name)) {}
   void Update() override {
     log_.push_back("U" + name_);
-    if (onUpdate)
-      onUpdate();
+    if (onUpdate) onUpdate();
   }
   void Draw() override { log_.push_back("D" + name_); }
   void OnRemove() override { log_.push_back("R" + name_); }
   std::function<void()> onUpdate;
 
-private:
+ private:
   Log& log_;
   std::string name_;
 };
@@ -93,8 +92,7 @@ TEST(TaskList, TasksAddedDuringAPassRunThenUnlessTheirKeyIsSmaller) {
   list.Add(new LogTask(log, "b", 5, 0));
   bool added = false;
   adder->onUpdate = [&] {
-    if (added)
-      return;
+    if (added) return;
     added = true;
     list.Add(new LogTask(log, "equal", 5, 0));
     list.Add(new LogTask(log, "greater", 6, 0));

@@ -24,7 +24,7 @@ TEST(TextTokens, ReadIntToken) {
       {"10 // note ; more\r\n20;\r\n", ';', 10, 0},  // the delimiter ends it even in a comment
       {"1 // x\n2\r\n3;\r\n", ';', 13, 0},           // only CR LF ends a line comment
       {"1/*2*/3;\r\n", ';', 13, 0},
-      {"/*/ 4;\r\n", ';', 4, 0},                     // "/*/" opens and closes at once
+      {"/*/ 4;\r\n", ';', 4, 0},  // "/*/" opens and closes at once
       {"7 /* never closed\r\n", ';', 7, 1},
       {"", ';', 0, 1},
       {"x", ';', 0, 1},

@@ -56,12 +56,12 @@ TEST_F(EngineTest, AnImageThatDoesNotDecodeIsCachedWithoutADeviceTexture) {
 
 // Loads a picture on its first update, as scenes do.
 class LoadingTask : public Task {
-public:
+ public:
   explicit LoadingTask(std::string path) : Task(1, 1), path_(std::move(path)) {}
   void Update() override { drawable.SetTexture(gTextureManager->Get(path_), 1, 0); }
   Drawable drawable;
 
-private:
+ private:
   std::string path_;
 };
 

@@ -10,7 +10,7 @@
 namespace {
 
 class TransitionTest : public EngineTest {
-protected:
+ protected:
   TransitionTest() { StartEngine(); }
   // One logic update and one drawn frame; the number of quads drawn.
   std::size_t Frame() {
@@ -44,12 +44,10 @@ TEST_F(TransitionTest, AFadeDrawsEveryStepUpToItsDurationThenEndsItself) {
   fade->Start(0, 40);
   std::vector<int> alphas;
   for (int frame = 0; frame < 45; ++frame) {
-    if (Frame() == 1)
-      alphas.push_back(static_cast<int>(Device().VerticesOf(Device().Draws()[0])[0].colour >> 24));
+    if (Frame() == 1) alphas.push_back(static_cast<int>(Device().VerticesOf(Device().Draws()[0])[0].colour >> 24));
   }
   ASSERT_EQ(40u, alphas.size());
-  for (int step = 1; step <= 40; ++step)
-    EXPECT_EQ(step * 255 / 40, alphas[step - 1]);
+  for (int step = 1; step <= 40; ++step) EXPECT_EQ(step * 255 / 40, alphas[step - 1]);
   EXPECT_EQ(6, alphas.front());
   EXPECT_TRUE(fade->IsDead());
   EXPECT_EQ(0u, gTaskManager->List().UpdateCount());
@@ -89,8 +87,7 @@ TEST_F(TransitionTest, ZeroDurationsAndCountsPastTheDurationStillEnd) {
   // A second start keeps the count: 8 frames in, a 5-frame wipe is over.
   TransitionController restarted(100);
   restarted.Start(0, 10);
-  for (int i = 0; i < 8; ++i)
-    restarted.Update();
+  for (int i = 0; i < 8; ++i) restarted.Update();
   restarted.Start(1, 5);
   Device().BeginScene();
   restarted.Draw();
@@ -120,13 +117,11 @@ TEST_F(TransitionTest, StripEdgeRecedesAsACosineWaveHoldsThenLeaves) {
   const double pi = 3.14159265358979323846;
   strips.Advance(10, 40);
   for (int n : {1, 7, 60, 119})
-    EXPECT_FLOAT_EQ(static_cast<float>(640.0 * (1.0 - (1.0 - std::cos(n * pi / 20.0)) * 10 / 40)),
-                    strips.Border(n));
+    EXPECT_FLOAT_EQ(static_cast<float>(640.0 * (1.0 - (1.0 - std::cos(n * pi / 20.0)) * 10 / 40)), strips.Border(n));
   EXPECT_EQ(640.0f, strips.Border(0));
   EXPECT_EQ(640.0f, strips.Border(120));
   strips.Advance(20, 40);  // the half: 320 (1 + c(n)), touching 0 at 20, 60, 100
-  for (int n : {20, 60, 100})
-    EXPECT_NEAR(0.0f, strips.Border(n), 1e-3f);
+  for (int n : {20, 60, 100}) EXPECT_NEAR(0.0f, strips.Border(n), 1e-3f);
   EXPECT_NEAR(320.0f, strips.Border(10), 1e-3f);
   strips.Advance(30, 40);  // held until the last quarter
   EXPECT_NEAR(320.0f, strips.Border(10), 1e-3f);
@@ -134,8 +129,7 @@ TEST_F(TransitionTest, StripEdgeRecedesAsACosineWaveHoldsThenLeaves) {
   EXPECT_NEAR(640.0f * 0.25f, strips.Border(10), 1e-3f);
   EXPECT_NEAR(1280.0f * 0.25f, strips.Border(0), 1e-3f);
   strips.Advance(40, 40);
-  for (int n = 0; n <= StripEffect::kStrips; ++n)
-    EXPECT_EQ(0.0f, strips.Border(n));
+  for (int n = 0; n <= StripEffect::kStrips; ++n) EXPECT_EQ(0.0f, strips.Border(n));
   strips.Advance(35, 40);
   ExpectCorners(strips.Strip(2), {0, 8, strips.Border(2), 8, 0, 12, strips.Border(3), 12});
 }
@@ -156,8 +150,7 @@ TEST_F(TransitionTest, TilesShowTheirOwnPartThenTurnAwayFromTheTopLeft) {
     for (int row : {0, 14}) {
       EXPECT_EQ(1.0f, TileFadeEffect::TileTurn(column, row, 60, 60));
       Sprite gone = TileFadeEffect::Tile(column, row, 60, 60);
-      for (int i = 1; i < 4; ++i)
-        EXPECT_NEAR(gone.cornerX[0], gone.cornerX[i], 1e-3f);  // no width left
+      for (int i = 1; i < 4; ++i) EXPECT_NEAR(gone.cornerX[0], gone.cornerX[i], 1e-3f);  // no width left
     }
 }
 
@@ -165,8 +158,7 @@ TEST_F(TransitionTest, TilesDrawTheCapturedPictureWhiteOrPlainBlack) {
   folder.Write("Img\\capture.png", PngHeader(640, 480));
   for (bool captured : {false, true}) {
     TransitionController tiles(100);
-    if (captured)
-      tiles.SetTexture(gTextureManager->Get("Img\\capture.png"));
+    if (captured) tiles.SetTexture(gTextureManager->Get("Img\\capture.png"));
     tiles.Start(4, 60);
     Device().BeginScene();
     tiles.Draw();

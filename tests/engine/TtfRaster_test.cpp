@@ -11,15 +11,14 @@ namespace {
 
 // Glyphs by code, all with the line metrics 10 high, ascent 8.
 class FakeGlyphs : public GlyphSource {
-public:
+ public:
   bool SelectFont(int, int, const std::string&) override { return true; }
   void Release() override {}
   FontMetrics Metrics() override { return {10, 8}; }
   bool Glyph(unsigned code, GlyphImage& glyph) override {
     asked.push_back(code);
     auto found = shapes.find(code);
-    if (found == shapes.end())
-      return false;
+    if (found == shapes.end()) return false;
     glyph = found->second;
     return true;
   }
@@ -55,8 +54,7 @@ struct Picture {
     std::vector<std::pair<int, int>> inked;
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x)
-        if (At(x, y) != 0)
-          inked.emplace_back(x, y);
+        if (At(x, y) != 0) inked.emplace_back(x, y);
     return inked;
   }
   std::vector<std::uint32_t> texels;
@@ -83,8 +81,7 @@ TEST(TtfRaster, GradientRunsFromTopColourToBottomColourOverTheLine) {
   style.bottomColour = style.topColour;
   style.gradient = false;
   RasteriseText(glyphs, "A", 100, style, picture.image);
-  for (int row = 0; row < 10; ++row)
-    EXPECT_EQ(0xFBC0C0FFu, picture.At(1, 1 + row));
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(0xFBC0C0FFu, picture.At(1, 1 + row));
 }
 
 TEST(TtfRaster, OutlineGrowsTheGlyphByOneTexelAndMixesUnderIt) {
@@ -151,9 +148,9 @@ TEST(TtfRaster, DoubleByteCodesAreJoinedAndALoneLeadByteStandsAlone) {
 
 TEST(TtfRaster, TexelsOutsideTheImageAreNeverWritten) {
   FakeGlyphs glyphs;
-  glyphs.AddBox('L', 3, 3, -5, 8, 4);    // left of the image
-  glyphs.AddBox('T', 2, 30, 0, 20, 4);   // taller than the line, above and below it
-  glyphs.AddBox('R', 40, 2, 0, 8, 4);    // running past the right edge
+  glyphs.AddBox('L', 3, 3, -5, 8, 4);   // left of the image
+  glyphs.AddBox('T', 2, 30, 0, 20, 4);  // taller than the line, above and below it
+  glyphs.AddBox('R', 40, 2, 0, 8, 4);   // running past the right edge
   // The picture sits in a larger buffer; the guard texels must stay as they are.
   const int width = 12, height = 14, guard = 4;
   std::vector<std::uint32_t> buffer(static_cast<std::size_t>(width + 2 * guard) * (height + 2 * guard), 0xDEADBEEF);

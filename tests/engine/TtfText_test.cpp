@@ -9,7 +9,7 @@
 namespace {
 
 class TtfTextTest : public EngineTest {
-protected:
+ protected:
   TtfTextTest() {
     StartEngine();
     Device().BeginScene();

@@ -45,8 +45,7 @@ TEST(WaveFile, ParseTable) {
     std::vector<std::uint8_t> file = MakeWave(c.shape);
     WaveSamples wave;
     ASSERT_EQ(ParseWave(file.data(), static_cast<std::uint32_t>(file.size()), wave), c.ok) << c.name;
-    if (!c.ok)
-      continue;
+    if (!c.ok) continue;
     EXPECT_EQ(wave.size, c.size) << c.name;
     EXPECT_EQ(wave.bytes, file.data() + c.offset) << c.name;
     EXPECT_EQ(wave.format.channels, c.shape.channels);

@@ -14,21 +14,18 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 class ConfigTest : public ::testing::Test {
-protected:
+ protected:
   std::string Path() const { return folder_ / "config.dat"; }
   void WriteFile(const Bytes& bytes) const { folder_.Write("config.dat", bytes); }
   Bytes ReadFile() const { return folder_.Read("config.dat"); }
 
-private:
+ private:
   TempFolder folder_;
 };
 
-Bytes KeysOf(const Config& config) {
-  return Bytes(config.keys.Data(), config.keys.Data() + config.keys.Size());
-}
+Bytes KeysOf(const Config& config) { return Bytes(config.keys.Data(), config.keys.Data() + config.keys.Size()); }
 
-const Bytes kDefaultFile = {0,   200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157,
-                            244, 1,   244, 1, 60, 32, 0};
+const Bytes kDefaultFile = {0, 200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157, 244, 1, 244, 1, 60, 32, 0};
 
 TEST_F(ConfigTest, AMissingFileGivesTheDefaultsAndIsWrittenWithThem) {
   Config config;
@@ -52,8 +49,7 @@ TEST_F(ConfigTest, AMissingFileGivesTheDefaultsAndIsWrittenWithThem) {
 
 TEST_F(ConfigTest, ReadsEveryFieldAndMapsTheLastThreeBytes) {
   Bytes file(23, 0);
-  for (int i = 0; i < 16; ++i)
-    file[i] = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < 16; ++i) file[i] = static_cast<std::uint8_t>(i + 1);
   file[16] = 0x34;
   file[17] = 0x12;
   file[18] = 0x78;
@@ -62,7 +58,10 @@ TEST_F(ConfigTest, ReadsEveryFieldAndMapsTheLastThreeBytes) {
     std::uint8_t rate, depth, size;
     int frameSkip, displayColour, smallScreen;
   } cases[] = {
-      {60, 32, 0, 0, 1, 1}, {30, 16, 1, 1, 0, 0}, {20, 24, 2, 2, 1, 1}, {50, 0, 255, 0, 1, 1},
+      {60, 32, 0, 0, 1, 1},
+      {30, 16, 1, 1, 0, 0},
+      {20, 24, 2, 2, 1, 1},
+      {50, 0, 255, 0, 1, 1},
   };
   for (const auto& c : cases) {
     file[20] = c.rate;

@@ -11,7 +11,7 @@
 #include "tests/support/EngineFixture.h"
 
 class FrontEndTest : public EngineTest {
-protected:
+ protected:
   // DirectInput key codes of the default table.
   static constexpr std::uint8_t kKeyUp = 200;
   static constexpr std::uint8_t kKeyDown = 208;
@@ -19,9 +19,9 @@ protected:
   static constexpr std::uint8_t kKeyX = 45;  // cancel
 
   FrontEndTest() {
-    for (const char* path : {"Img\\logo.png", "Img\\TitleLogo.png", "Img\\char.png", "Img\\System\\END.png",
-                             "Img\\System\\shikaku.png", "Img\\StandIn\\backdrop.png", "Img\\StandIn\\base.png",
-                             "Img\\StandIn\\glow.png", "Img\\StandIn\\card.png"})
+    for (const char* path :
+         {"Img\\logo.png", "Img\\TitleLogo.png", "Img\\char.png", "Img\\System\\END.png", "Img\\System\\shikaku.png",
+          "Img\\StandIn\\backdrop.png", "Img\\StandIn\\base.png", "Img\\StandIn\\glow.png", "Img\\StandIn\\card.png"})
       folder.Write(path, PngHeader(64, 64));
     // The stage's pictures, for the stages that the scenes start.
     std::ifstream table(std::string(QDV_SOURCE_DIR) + "/stage/assets.txt");
@@ -29,8 +29,7 @@ protected:
     while (std::getline(table, line)) {
       std::istringstream words(line);
       std::string kind, path;
-      if (words >> kind >> path && kind == "image")
-        folder.Write(path, PngHeader(64, 64));
+      if (words >> kind >> path && kind == "image") folder.Write(path, PngHeader(64, 64));
     }
     StartEngine();
     Config config;

@@ -10,13 +10,12 @@ namespace {
 using Game = GameScene<FrontEndScenes>;
 
 class GameScenesTest : public FrontEndTest {
-protected:
+ protected:
   GameScenesTest() : game(gTaskManager->Add(new Game)) {}
 
   // Updates until the switch shows the scene, at most limit times.
   void UpdateUntil(int scene, int limit = 400) {
-    for (int i = 0; i < limit && game->scene != scene; ++i)
-      engine->Update();
+    for (int i = 0; i < limit && game->scene != scene; ++i) engine->Update();
     ASSERT_EQ(scene, game->scene);
   }
   // From the logo to the title's menu, skipping the logo with OK.
@@ -69,8 +68,7 @@ TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
   engine->Update(45);
   Press(kKeyX);  // cancel moves to Exit
   Press(kKeyZ);
-  for (int i = 0; i < 60 && !game->IsDead(); ++i)
-    engine->Update();
+  for (int i = 0; i < 60 && !game->IsDead(); ++i) engine->Update();
   EXPECT_TRUE(game->IsDead());
   EXPECT_EQ(PumpResult::kQuit, engine->Window().PumpMessage());
 }

@@ -8,7 +8,7 @@
 namespace {
 
 class LogoSceneTest : public FrontEndTest {
-protected:
+ protected:
   // One update of the scene and the input before it.
   void Step() {
     engine->Update();

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string Text(const ByteBuffer& buffer) { return std::string(reinterpret_cast<const char*>(buffer.Data()), buffer.Size()); }
+std::string Text(const ByteBuffer& buffer) {
+  return std::string(reinterpret_cast<const char*>(buffer.Data()), buffer.Size());
+}
 std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 void ExpectFields(const ReplayFile& replay, const ReplayFields& f) {
@@ -69,9 +71,9 @@ TEST(ReplayFile, ShortPayloadsLoadAsFarAsTheyGo) {
     ReplayFields expected;
   };
   const Case cases[] = {
-      {10, {"", 0, 0, 0, 0, 0, 0, 0, 0, ""}},             // the magic alone
-      {13, {"Kel", 0, 0, 0, 0, 0, 0, 0, 0, ""}},          // a name without its NUL
-      {21, {"Kelvra", 2006, 3, 9, 0, 0, 0, 0, 0, ""}},    // up to the date
+      {10, {"", 0, 0, 0, 0, 0, 0, 0, 0, ""}},           // the magic alone
+      {13, {"Kel", 0, 0, 0, 0, 0, 0, 0, 0, ""}},        // a name without its NUL
+      {21, {"Kelvra", 2006, 3, 9, 0, 0, 0, 0, 0, ""}},  // up to the date
       {33, {"Kelvra", 2006, 3, 9, 12345, 50, 2, 0, 0, ""}},
       {41, {"Kelvra", 2006, 3, 9, 12345, 50, 2, 5, 1, ""}},     // no input length
       {48, {"Kelvra", 2006, 3, 9, 12345, 50, 2, 5, 1, "abc"}},  // input cut short

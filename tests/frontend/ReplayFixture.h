@@ -31,11 +31,12 @@ inline const ReplayFields kFixtureFields = {"AB", 2006, 3, 9, 12345, 50, 2, 5, 1
 constexpr std::uint32_t kFixtureCheck = 0xb81fab58;
 
 inline void AppendLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i)
-    out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-inline void AppendText(std::vector<std::uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+inline void AppendText(std::vector<std::uint8_t>& out, const std::string& text) {
+  out.insert(out.end(), text.begin(), text.end());
+}
 
 inline std::vector<std::uint8_t> ReplayPayloadBytes(const ReplayFields& f) {
   std::vector<std::uint8_t> out;
@@ -61,8 +62,7 @@ inline std::vector<std::uint8_t> ReferenceContainer(const std::vector<std::uint8
   else
     body = payload;
   std::mt19937 keystream(check);
-  for (std::uint8_t& byte : body)
-    byte = static_cast<std::uint8_t>(byte ^ keystream());
+  for (std::uint8_t& byte : body) byte = static_cast<std::uint8_t>(byte ^ keystream());
   std::vector<std::uint8_t> file;
   AppendText(file, "QDV_");
   AppendLe(file, static_cast<std::uint32_t>(body.size()), 4);

@@ -10,12 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<DatRecord> records;
   if (size >= 4) {
     std::uint32_t headerSize = ReadLe32(data);
-    if (headerSize <= size)
-      ReadDatDirectory(std::vector<std::uint8_t>(data, data + headerSize), size, records);
+    if (headerSize <= size) ReadDatDirectory(std::vector<std::uint8_t>(data, data + headerSize), size, records);
   }
   records.clear();
-  if (!ParseDatRecords(data, size, size, records))
-    return 0;
+  if (!ParseDatRecords(data, size, size, records)) return 0;
   for (const DatRecord& record : records) {
     const DatArchiveEntry& entry = record.entry;
     std::vector<std::uint8_t> stored(data + entry.offset, data + entry.offset + entry.storedSize);

@@ -6,12 +6,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> payload;
-  if (!DecodeQdvContainer(data, size, payload))
-    return 0;
+  if (!DecodeQdvContainer(data, size, payload)) return 0;
   // What decodes must survive a round trip.
   std::vector<std::uint8_t> file = EncodeQdvContainer(payload.data(), payload.size());
   std::vector<std::uint8_t> again;
-  if (!DecodeQdvContainer(file.data(), file.size(), again) || again != payload)
-    std::abort();
+  if (!DecodeQdvContainer(file.data(), file.size(), again) || again != payload) std::abort();
   return 0;
 }

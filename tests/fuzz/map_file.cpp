@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MapFileView view;
-  if (!ReadMapFile(data, size, view))
-    return 0;
+  if (!ReadMapFile(data, size, view)) return 0;
   unsigned sum = 0;
   for (int row = view.height - 1; row >= 0; --row)
     for (int column = 0; column < view.width; ++column)

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::string path = TemporaryReplay();
   const std::vector<std::uint8_t> file = EncodeQdvContainer(data, size);
   std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr)
-    std::abort();
+  if (out == nullptr) std::abort();
   std::fwrite(file.data(), 1, file.size(), out);
   std::fclose(out);
 
@@ -31,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool loaded = replay.Load(path);
   const ByteBuffer inputs = replay.GetInputs();
   // The input is taken from the payload, never more than it holds.
-  if ((!loaded && !inputs.IsEmpty()) || inputs.Size() > size || replay.GetName().size() > size)
-    std::abort();
+  if ((!loaded && !inputs.IsEmpty()) || inputs.Size() > size || replay.GetName().size() > size) std::abort();
   std::remove(path.c_str());
   return 0;
 }

@@ -6,7 +6,12 @@
 #include <vector>
 
 // Rows of a 3 x 2 picture: 24 bits (12-byte rows) and 8 bits (4-byte rows).
-inline std::string Rows24() { return std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\0\0\0" "\x11\x12\x13\x14\x15\x16\x17\x18\x19\0\0\0", 24); }
+inline std::string Rows24() {
+  return std::string(
+      "\x01\x02\x03\x04\x05\x06\x07\x08\x09\0\0\0"
+      "\x11\x12\x13\x14\x15\x16\x17\x18\x19\0\0\0",
+      24);
+}
 inline std::string Rows8() { return std::string("\x00\x01\x02\0\x03\x04\x05\0", 8); }
 
 struct BmpFields {
@@ -16,9 +21,9 @@ struct BmpFields {
   std::uint16_t bitCount = 24;
   std::uint32_t compression = 0;
   std::uint32_t clrUsed = 0;
-  std::string palette;  // raw colour table bytes
+  std::string palette;            // raw colour table bytes
   std::string pixels = Rows24();  // raw rows
-  std::int64_t bitsOffset = -1;  // -1: right after the palette
+  std::int64_t bitsOffset = -1;   // -1: right after the palette
 };
 
 inline void PutLe(std::string& out, std::uint64_t value, int bytes) {
@@ -47,7 +52,7 @@ inline std::string MakeBmp(const BmpFields& fields) {
     header.resize(fields.headerSize, '\0');
   }
   std::uint64_t offset = fields.bitsOffset >= 0 ? static_cast<std::uint64_t>(fields.bitsOffset)
-                                              : 14 + header.size() + fields.palette.size();
+                                                : 14 + header.size() + fields.palette.size();
   std::string file = "BM";
   PutLe(file, 14 + header.size() + fields.palette.size() + fields.pixels.size(), 4);
   PutLe(file, 0, 4);

@@ -9,9 +9,7 @@
 
 namespace {
 
-const std::uint8_t* Bytes(const std::string& file) {
-  return reinterpret_cast<const std::uint8_t*>(file.data());
-}
+const std::uint8_t* Bytes(const std::string& file) { return reinterpret_cast<const std::uint8_t*>(file.data()); }
 
 // The two blocks of the picture, or nothing when the reader gives none.
 struct Picture {
@@ -24,8 +22,7 @@ Picture Decode(const std::string& file) {
   Picture picture;
   BmpHeader header;
   BmpImageLayout layout;
-  if (!ReadBmpHeader(Bytes(file), file.size(), header) ||
-      !PlanBmpImage(Bytes(file), file.size(), header, layout)) {
+  if (!ReadBmpHeader(Bytes(file), file.size(), header) || !PlanBmpImage(Bytes(file), file.size(), header, layout)) {
     return picture;
   }
   std::vector<std::uint8_t> info(layout.infoSize), bits(layout.imageSize);
@@ -65,14 +62,33 @@ TEST(BmpFormat, WhichFilesAreTaken) {
       {"32-bit info header", with([](BmpFields& s) { s.bitCount = 32; }), 1},
       {"4-bit info header", with([](BmpFields& s) { s.bitCount = 4; }), 0},
       {"1-bit info header", with([](BmpFields& s) { s.bitCount = 1; }), 0},
-      {"8-bit core header", with([](BmpFields& s) { s.headerSize = 12; s.bitCount = 8; s.pixels += Rows24(); }), 2},
-      {"24-bit core header", with([](BmpFields& s) { s.headerSize = 12; s.pixels += Rows24(); }), 2},
-      {"16-bit core header", with([](BmpFields& s) { s.headerSize = 12; s.bitCount = 16; s.pixels += Rows24(); }), 0},
+      {"8-bit core header", with([](BmpFields& s) {
+         s.headerSize = 12;
+         s.bitCount = 8;
+         s.pixels += Rows24();
+       }),
+       2},
+      {"24-bit core header", with([](BmpFields& s) {
+         s.headerSize = 12;
+         s.pixels += Rows24();
+       }),
+       2},
+      {"16-bit core header", with([](BmpFields& s) {
+         s.headerSize = 12;
+         s.bitCount = 16;
+         s.pixels += Rows24();
+       }),
+       0},
       {"BITMAPV5 header", with([](BmpFields& s) { s.headerSize = 124; }), 0},
       {"width 0", with([](BmpFields& s) { s.width = 0; }), 0},
       {"negative width", with([](BmpFields& s) { s.width = -3; }), 0},
       {"height 0", with([](BmpFields& s) { s.height = 0; }), 0},
-      {"core height 0", with([](BmpFields& s) { s.headerSize = 12; s.height = 0; s.pixels += Rows24(); }), 0},
+      {"core height 0", with([](BmpFields& s) {
+         s.headerSize = 12;
+         s.height = 0;
+         s.pixels += Rows24();
+       }),
+       0},
       {"top-down", with([](BmpFields& s) { s.height = -10; }), 1},
   };
   for (const Case& c : cases) {

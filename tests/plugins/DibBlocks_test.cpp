@@ -65,8 +65,11 @@ TEST(DibBlocksTest, BlocksMustHoldHeaderMasksColoursAndEveryRow) {
       {"2 bits", {40, 3, 2, 2, 0, 0}, 40 + 16, 8, false},
       {"rows past 4 GiB", {40, 0x7FFFFFFF, 3, 32, 0, 0}, 40, 0xFFFFFFFFu, false},
       {"the largest picture", {40, 0x7FFFFFFF, std::numeric_limits<std::int32_t>::min(), 32, 0, 0}, 40, kHuge, true},
-      {"the largest picture, short rows", {40, 0x7FFFFFFF, std::numeric_limits<std::int32_t>::min(), 32, 0, 0},
-       40, kHuge / 2, false},
+      {"the largest picture, short rows",
+       {40, 0x7FFFFFFF, std::numeric_limits<std::int32_t>::min(), 32, 0, 0},
+       40,
+       kHuge / 2,
+       false},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> info = InfoBlock(c.header, c.infoSize);

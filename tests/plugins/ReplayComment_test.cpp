@@ -45,10 +45,10 @@ TEST(ReplayComment, ReadsTheTrailerBehindTheContainer) {
       {kReplay, ""},
       {kReplay + std::string("\x03\0\0\0abc", 7), "abc"},
       {kReplay + std::string("\0\0\0\0", 4), ""},
-      {kReplay + std::string("\x05\0\0\0ab\0cd", 9), "ab"},          // a NUL ends the comment
-      {kReplay + std::string("\x0A\0\0\0abc", 7), "abc"},            // cut short: the bytes there
-      {kReplay + std::string("\xFF\xFF\xFF\xFFxyz", 7), "xyz"},      // no wrap of N + 1
-      {kReplay + std::string("\x03\0", 2), ""},                      // no whole length
+      {kReplay + std::string("\x05\0\0\0ab\0cd", 9), "ab"},      // a NUL ends the comment
+      {kReplay + std::string("\x0A\0\0\0abc", 7), "abc"},        // cut short: the bytes there
+      {kReplay + std::string("\xFF\xFF\xFF\xFFxyz", 7), "xyz"},  // no wrap of N + 1
+      {kReplay + std::string("\x03\0", 2), ""},                  // no whole length
       {farStored, ""},
       {Bytes("not a replay, but long enough to have a header"), ""},
       {kReplay + std::string("\x01\0\x10\0", 4) + std::string(0x100001, 'x'), ""},  // beyond the cap
@@ -67,15 +67,16 @@ TEST(ReplayComment, WritesReplaceTheTrailerAndKeepTheReplay) {
   folder.Write("r.rpy", kReplay);
   const std::string path = folder / "r.rpy";
   std::string long600;
-  for (int i = 0; i < 300; ++i)
-    long600 += "\x83\x4e";  // a double-byte character
+  for (int i = 0; i < 300; ++i) long600 += "\x83\x4e";  // a double-byte character
   struct Step {
     std::string comment;
     std::vector<std::uint8_t> file;
   };
   const Step steps[] = {
       {"abc", kReplay + std::string("\x03\0\0\0abc", 7)},
-      {"0123456789", kReplay + std::string("\x0A\0\0\0" "0123456789", 14)},
+      {"0123456789", kReplay + std::string("\x0A\0\0\0"
+                                           "0123456789",
+                                           14)},
       {"", kReplay + std::string("\0\0\0\0", 4)},  // ten bytes shorter than before
       {long600, kReplay + std::string("\x58\x02\0\0", 4) + long600},
       {"line 1\r\nline 2", kReplay + std::string("\x0E\0\0\0line 1\r\nline 2", 18)},

@@ -80,8 +80,7 @@ TEST(ActorBoxTests, NearTheViewAndInsideTheArea) {
       {"widened by 1.5: 7.5 tiles below", 12, 0, 13, -5.5f, 1.5f, true},
       {"widened by 1.5: too far below", 12, 0, 13, -5.6f, 1.5f, false},
   };
-  for (const Near& c : nears)
-    EXPECT_EQ(actor.IsNearView(c.left, c.top, c.right, c.bottom, c.factor), c.near) << c.what;
+  for (const Near& c : nears) EXPECT_EQ(actor.IsNearView(c.left, c.top, c.right, c.bottom, c.factor), c.near) << c.what;
 
   struct Inside {
     const char* what;
@@ -179,7 +178,8 @@ TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
 
 TEST(ActorFactory, ThePlayerStartPipeExitsAndUnusedCodesMakeNothing) {
   int made = 0;
-  for (int code = 0; code < 256; ++code) made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;
+  for (int code = 0; code < 256; ++code)
+    made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;
   EXPECT_EQ(made, 130);
   // Empty cells, the player start, pipe exits (72, 124, 127) and codes
   // between the classes.

@@ -20,13 +20,13 @@ void WriteMap(EngineStage& stage, const std::string& folder, const std::string& 
 }
 
 const char* const kLegend =
-    "cell S 0 16\n"     // player start
-    "cell * 0 112\n"    // star
-    "cell x 0 72\n"     // exit of link 1
-    "cell X 0 127\n"    // exit of link 16, in a ceiling
-    "cell Y 0 124\n"    // exit of link 4, in a ceiling
-    "cell B 1\n"        // brick
-    "cell T 103\n";     // counted bolt
+    "cell S 0 16\n"   // player start
+    "cell * 0 112\n"  // star
+    "cell x 0 72\n"   // exit of link 1
+    "cell X 0 127\n"  // exit of link 16, in a ceiling
+    "cell Y 0 124\n"  // exit of link 4, in a ceiling
+    "cell B 1\n"      // brick
+    "cell T 103\n";   // counted bolt
 
 TEST(AreaLoader, MapsInPathOrderWithTheirCellsAndObjects) {
   EngineStage stage;
@@ -132,8 +132,7 @@ TEST(AreaLoader, BoltCountStartsAfreshWithEveryLoad) {
 TEST(AreaLoader, StandInStagesLoadAndEveryBlockDraws) {
   for (const char* id : {"0099", "1011"}) {
     EngineStage stage;
-    StageDescription description =
-        ParseStageText(SourceText(std::string("stage/stages/area") + id + ".txt"), id);
+    StageDescription description = ParseStageText(SourceText(std::string("stage/stages/area") + id + ".txt"), id);
     WriteStage(description, stage.folder / (std::string("Data\\Area\\Area") + id));
     GameState& state = *stage.state;
     ASSERT_EQ(state.LoadArea(std::stoi(id)), AreaLoadResult::kLoaded) << id;
@@ -160,8 +159,8 @@ namespace {
 
 TEST(AreaLoader, MapsFromTheArchiveAndLooseFilesBoth) {
   EngineStage stage;
-  StageDescription description = ParseStageText(
-      std::string(kLegend) + "map a\ngrid\nS.B\nend\nmap b\ngrid\n..B\nend\n", "archived");
+  StageDescription description =
+      ParseStageText(std::string(kLegend) + "map a\ngrid\nS.B\nend\nmap b\ngrid\n..B\nend\n", "archived");
   std::vector<DatArchiveInput> entries;
   for (const MapDescription& map : description.maps)
     entries.push_back(DatArchiveInput{"data\\area\\area0077\\" + map.name + ".dat", EncodeMap(map), false});

@@ -72,7 +72,7 @@ TEST(BlockSides, HarmfulSideSetsTheDeathFlagAndStaysSolid) {
   EXPECT_EQ(state.deathFlag, 1);
 
   state.deathFlag = 0;
-  EXPECT_EQ(needle.Collide(-0.5f, 0.8f, 0.1f, 0.2f, 0.2f, 0.0f), kSideLeft);  // its safe side
+  EXPECT_EQ(needle.Collide(-0.5f, 0.8f, 0.1f, 0.2f, 0.2f, 0.0f), kSideLeft);       // its safe side
   EXPECT_EQ(needle.SideMask(0.2f, 1.9f, 0.8f, 0.9f, 0.0f, -0.3f), kBlockedBelow);  // actors are never hurt
   EXPECT_EQ(state.deathFlag, 0);
 }

@@ -61,11 +61,9 @@ TEST(Camera, SpriteInViewCountsTheBorders) {
     bool inView;
   };
   const Case cases[] = {
-      {-64, 100, 0, 50, true},      // right edge on x = 0
-      {-64, 100, -0.5f, 50, false},
-      {640, 500, 700, 480, true},   // corner (640, 480)
-      {100, -1, 200, -50, false},
-      {-100, 600, 800, -100, false},  // covers the view, no corner inside
+      {-64, 100, 0, 50, true},                                      // right edge on x = 0
+      {-64, 100, -0.5f, 50, false}, {640, 500, 700, 480, true},     // corner (640, 480)
+      {100, -1, 200, -50, false},   {-100, 600, 800, -100, false},  // covers the view, no corner inside
   };
   for (const Case& c : cases) {
     Sprite sprite(c.left, c.top, c.right, c.bottom);

@@ -63,9 +63,16 @@ TEST(MapFile, TimeFileEndsAfterTheNumberSoTheNumberIsRead) {
 
 TEST(MapFile, MalformedFilesAreNotMaps) {
   auto header = [](int width, int height) {
-    return std::vector<std::uint8_t>{'Q', 'D', 'V', 'M', static_cast<std::uint8_t>(width),
-                                     static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(height),
-                                     static_cast<std::uint8_t>(height >> 8), 0, 0};
+    return std::vector<std::uint8_t>{'Q',
+                                     'D',
+                                     'V',
+                                     'M',
+                                     static_cast<std::uint8_t>(width),
+                                     static_cast<std::uint8_t>(width >> 8),
+                                     static_cast<std::uint8_t>(height),
+                                     static_cast<std::uint8_t>(height >> 8),
+                                     0,
+                                     0};
   };
   struct Case {
     const char* what;

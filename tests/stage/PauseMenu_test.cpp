@@ -36,8 +36,7 @@ TEST(PauseMenu, InputTable) {
       {"up from quit", PauseMenu::kRowQuit, Buttons({kButtonUp}), PauseMenu::kRowResume, 0, 1},
       {"down from quit", PauseMenu::kRowQuit, Buttons({kButtonDown}), PauseMenu::kRowGiveUp, 0, 1},
       {"up from give up", PauseMenu::kRowGiveUp, Buttons({kButtonUp}), PauseMenu::kRowQuit, 0, 1},
-      {"down from give up wraps to resume", PauseMenu::kRowGiveUp, Buttons({kButtonDown}), PauseMenu::kRowResume, 0,
-       1},
+      {"down from give up wraps to resume", PauseMenu::kRowGiveUp, Buttons({kButtonDown}), PauseMenu::kRowResume, 0, 1},
       {"OK on quit", PauseMenu::kRowQuit, Buttons({kOk}), PauseMenu::kRowQuit, kPauseQuit, 0},
       {"OK on give up", PauseMenu::kRowGiveUp, Buttons({kOk}), PauseMenu::kRowGiveUp, kPauseGiveUp, 0},
       {"cancel beats quit", PauseMenu::kRowQuit, Buttons({kOk, kCancel}), PauseMenu::kRowQuit, kPauseResume, 0},
@@ -69,9 +68,9 @@ TEST(PauseMenu, MusicPausesWithTheMenuAndGoesOnOnlyWhenResumed) {
     int selection;
     bool playing;
   };
-  for (const Case& c : {Case{Buttons({kOk, kCancel}), PauseMenu::kRowResume, true},
-                        Case{Buttons({kOk}), PauseMenu::kRowQuit, false},
-                        Case{Buttons({kOk}), PauseMenu::kRowGiveUp, false}}) {
+  for (const Case& c :
+       {Case{Buttons({kOk, kCancel}), PauseMenu::kRowResume, true}, Case{Buttons({kOk}), PauseMenu::kRowQuit, false},
+        Case{Buttons({kOk}), PauseMenu::kRowGiveUp, false}}) {
     gMusicManager->Play("Music\\tune.ogg");
     ASSERT_TRUE(gMusicManager->IsPlaying());
     Handle<ScriptedPad> pad(new ScriptedPad);

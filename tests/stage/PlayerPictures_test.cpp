@@ -183,8 +183,8 @@ TEST(PlayerPictures, SetsTurnAtTheirOwnPace) {
     flights += static_cast<char>('0' + pictures.flight.at.Index());
   }
   EXPECT_EQ(spins, "123012301230");
-  EXPECT_EQ(runs, "111122223333");   // every fourth frame, the first at once
-  EXPECT_EQ(hovers, "000111122223");  // after four frames
+  EXPECT_EQ(runs, "111122223333");     // every fourth frame, the first at once
+  EXPECT_EQ(hovers, "000111122223");   // after four frames
   EXPECT_EQ(flights, "011110101010");  // on timer values 4 and 0, then every frame
   pictures.Rewind();
   EXPECT_EQ(pictures.normal.spin.at.Index(), 0);

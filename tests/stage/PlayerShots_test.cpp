@@ -176,10 +176,7 @@ TEST(OrbShots, DrawnWithUpToThreeFadingCopies) {
 
 TEST(FreeFlightShots, FlyLevelThroughBlocksWithoutALimit) {
   ShotRig rig;
-  BuildGrid(*rig.stage.state, {"..........",
-                               "..........",
-                               "......#...",
-                               ".........."});
+  BuildGrid(*rig.stage.state, {"..........", "..........", "......#...", ".........."});
   Player& player = rig.player;
   player.form = kFormFreeFlight;
   player.SetPosition(1.0f, 1.0f);

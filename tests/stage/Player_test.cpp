@@ -83,10 +83,8 @@ TEST(PlayerRun, ReachesFullSpeedInTheTwelfthFrameAndOnIceInTheSeventeenth) {
 }
 
 TEST(PlayerRun, AFullRunCrossesAOneCellGap) {
-  const std::vector<std::string> rows = {"..........................",
-                                         "..........................",
-                                         "..........................",
-                                         "..........................",
+  const std::vector<std::string> rows = {"..........................", "..........................",
+                                         "..........................", "..........................",
                                          "#########.################"};
   struct Case {
     float speed;
@@ -182,10 +180,7 @@ TEST(PlayerBroom, HoverStartsOnlyWhenFallingAndEndsAfterFortyFrames) {
 }
 
 TEST(PlayerBroom, SwingStrikesFromItsFifthToItsEighthFrame) {
-  PlayerRig rig({"........",
-                 "........",
-                 "....p...",
-                 "########"});
+  PlayerRig rig({"........", "........", "....p...", "########"});
   rig.StandAt(2.5f, 1.0f);  // centre 2.875: the strike reaches column 4
   rig.player.form = kFormBroom;
   ProbeBlock* probe = ProbeAt(*rig.stage.state, 4, 1);
@@ -204,15 +199,8 @@ TEST(PlayerBroom, SwingStrikesFromItsFifthToItsEighthFrame) {
 }
 
 TEST(PlayerHipDrop, FallsAtHalfATileAndPassesBlocksThatGiveWayWhileDownIsHeld) {
-  PlayerRig rig({"........",
-                 "........",
-                 "........",
-                 "........",
-                 "........",
-                 "........",
-                 "..p.....",
-                 "..p.....",
-                 "########"});
+  PlayerRig rig(
+      {"........", "........", "........", "........", "........", "........", "..p.....", "..p.....", "########"});
   ProbeBlock* upper = ProbeAt(*rig.stage.state, 2, 2);
   ProbeBlock* lower = ProbeAt(*rig.stage.state, 2, 1);
   upper->hipDropAnswer = 1;

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "actors/PowerItems.h"
 #include "actors/CarriableKedamas.h"
+#include "actors/PowerItems.h"
 #include "stage/BlockDebris.h"
 #include "stage/BoltBlock.h"
 #include "stage/BombBlocks.h"
@@ -107,8 +107,8 @@ TEST(PowerBlocks, EachKindPopsItsPrizeOnce) {
     int form;
     const char* prize;  // "broom", "orb", "meat", "kedama" or ""
   };
-  const Case cases[] = {{16, 0, ""},     {32, 0, "broom"}, {48, 0, "orb"},  {64, 0, "meat"},
-                        {80, 0, "kedama"}, {96, 0, ""},     {96, 3, "meat"}};
+  const Case cases[] = {{16, 0, ""},       {32, 0, "broom"}, {48, 0, "orb"}, {64, 0, "meat"},
+                        {80, 0, "kedama"}, {96, 0, ""},      {96, 3, "meat"}};
   // Where each item's Init puts it: the broom inside the block at (3, 4),
   // the others on top of it.
   const auto placed = [](ItemBase* item) -> std::pair<float, float> {
@@ -275,8 +275,8 @@ TEST(Bolts, CountedBoltIsDrivenThroughThreeFrames) {
     EXPECT_EQ(bolt->HipDropHit(), 1);
     EXPECT_EQ(gBoltCount, 3 - drive);
     EXPECT_EQ(CellBlock(*stage.state, 4, row - 1), nullptr);  // the frame is gone
-    EXPECT_EQ(CollideInCell(*bolt, 4, row), kSideNone);        // the player sinks with it
-    EXPECT_EQ(bolt->HipDropHit(), 2);                          // a drop on it lands
+    EXPECT_EQ(CollideInCell(*bolt, 4, row), kSideNone);       // the player sinks with it
+    EXPECT_EQ(bolt->HipDropHit(), 2);                         // a drop on it lands
     // The removed frame and the sliding bolt, over the frames left and the floor.
     EXPECT_EQ(stage.DrawFrame().size(), static_cast<size_t>(2 + (3 - drive) + 1));
     stage.UpdateTiles(3);

@@ -34,8 +34,10 @@ class Wander {
     segmentEnd_ += 4 + static_cast<int>(Next(32));
     held_ = 0;
     const std::uint32_t direction = Next(10);
-    if (direction < 6) held_ |= Buttons({kButtonRight});
-    else if (direction < 8) held_ |= Buttons({kButtonLeft});
+    if (direction < 6)
+      held_ |= Buttons({kButtonRight});
+    else if (direction < 8)
+      held_ |= Buttons({kButtonLeft});
     if (Next(3) == 0) held_ |= Buttons({kButtonJump});
     if (Next(6) == 0) held_ |= Buttons({kButtonDown});
     if (Next(4) == 0) held_ |= Buttons({kButtonAction});

@@ -119,8 +119,7 @@ TEST(StagePlay, NoTimeLimitAndTimeWithoutDigits) {
 }
 
 TEST(StageLoad, AFolderWithoutMapOrStartEndsAsFailed) {
-  const std::string noStart =
-      "time 100\ncell # 129\nmap a\ngrid\n....\n####\nend\n";
+  const std::string noStart = "time 100\ncell # 129\nmap a\ngrid\n....\n####\nend\n";
   for (const std::string& description : {std::string(), noStart}) {
     StageRunner runner;
     if (!description.empty()) runner.WriteStage(kStage, description);
@@ -141,7 +140,7 @@ TEST(StagePlay, DeathCheckByFormAndInvincibility) {
     int form;
     int invincibility;
     bool flying;
-    int endState;       // the scene's
+    int endState;  // the scene's
     int endForm;
     int endInvincible;  // after this frame's count-down and the check
     int heroState;      // -1: not checked
@@ -280,9 +279,8 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
     std::uint8_t GameState::*flag;
     int result;
   };
-  const Case cases[] = {{"goal", &GameState::goalFlag, 1},
-                        {"other goal", &GameState::otherGoalFlag, 2},
-                        {"leave", &GameState::leave, 0}};
+  const Case cases[] = {
+      {"goal", &GameState::goalFlag, 1}, {"other goal", &GameState::otherGoalFlag, 2}, {"leave", &GameState::leave, 0}};
   ScriptedStage stage(FlatStage(300));
   for (const Case& c : cases) {
     stage.Restart();

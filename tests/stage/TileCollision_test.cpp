@@ -9,15 +9,15 @@ struct Box {
   float left, top, right, bottom;
 };
 
-Box Make(float left, float bottom, float width, float height) { return Box{left, bottom + height, left + width, bottom}; }
+Box Make(float left, float bottom, float width, float height) {
+  return Box{left, bottom + height, left + width, bottom};
+}
 
 constexpr float kW = 0.75f;
 constexpr float kH = 1.75f;
 
 TEST(TileCollision, RightEdgeOnACellBorderReachesOnlyTheSweepBox) {
-  GridStage grid({"......",
-                  "....#.",
-                  "......"});
+  GridStage grid({"......", "....#.", "......"});
   // The box covers column 4 only; its right edge lies on column 5's border.
   Box box = Make(4.0f, 0.5f, 1.0f, 1.0f);
   float vx = 0.25f, vy = 0.0f;
@@ -55,10 +55,7 @@ TEST(TileCollision, SweepBoxLeadsWithTheLeftColumnAndBottomRowAtRest) {
 TEST(TileCollision, GroundMoveReportsWhatIsUnderfootAndStopsAtWalls) {
   // '-' one-way, '=' one-way ice, 'i' solid ice, '^' harmful top, '>'
   // harmful left side.
-  const std::vector<std::string> rows = {"......",
-                                         "-....>",
-                                         "-=i^..",
-                                         "######"};
+  const std::vector<std::string> rows = {"......", "-....>", "-=i^..", "######"};
   struct Case {
     const char* what;
     float left, bottom, vx;
@@ -92,9 +89,7 @@ TEST(TileCollision, GroundMoveReportsWhatIsUnderfootAndStopsAtWalls) {
 }
 
 TEST(TileCollision, LandingTakesTheCentreCellOrTheNearerNeighbour) {
-  const std::vector<std::string> rows = {"......",
-                                         "......",
-                                         "#.i..."};
+  const std::vector<std::string> rows = {"......", "......", "#.i..."};
   struct Case {
     const char* what;
     float left;
@@ -116,9 +111,7 @@ TEST(TileCollision, LandingTakesTheCentreCellOrTheNearerNeighbour) {
 }
 
 TEST(TileCollision, AirMoveSweepsTheMovedBox) {
-  GridStage grid({"......",
-                  "......",
-                  "#....."});
+  GridStage grid({"......", "......", "#....."});
   Box box = Make(0.1f, 1.2f, kW, kH);
   float vx = 0.0f, vy = -0.5f;
   EXPECT_EQ(grid.state.MoveInAir(box.left, box.top, box.right, box.bottom, kW, kH, vx, vy), 1);
@@ -127,8 +120,7 @@ TEST(TileCollision, AirMoveSweepsTheMovedBox) {
 }
 
 TEST(TileCollision, DarkFormNeverSinksBelowTheMap) {
-  GridStage grid({"......",
-                  "......"});
+  GridStage grid({"......", "......"});
   grid.state.player.form = 3;
   Box box = Make(4.1f, -0.2f, kW, kH);
   float vx = 0.0f, vy = -0.3f;
@@ -216,8 +208,7 @@ TEST(TileCollision, BroomStrikeHitsTheCellInFront) {
 }
 
 TEST(TileCollision, BoxesOutsideTheMapAndAnEmptyMapMeetNoBlock) {
-  for (const std::vector<std::string>& rows :
-       {std::vector<std::string>{}, std::vector<std::string>{"###", "###"}}) {
+  for (const std::vector<std::string>& rows : {std::vector<std::string>{}, std::vector<std::string>{"###", "###"}}) {
     GridStage grid(rows);
     for (Box box : {Make(-5.0f, -5.0f, kW, kH), Make(10.0f, 10.0f, kW, kH), Make(-0.5f, 3.0f, kW, kH)}) {
       Box moved = box;

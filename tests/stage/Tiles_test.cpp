@@ -32,10 +32,8 @@ TEST(BlockFactory, EveryCodeMakesItsKindOfBlockAndDraws) {
     if (block == nullptr) continue;
     ++made;
     int solidity = 1;
-    if (InList(code, {2, 132, 137, 153, 169, 141, 157, 173, 142, 158, 174, 185, 201, 217, 202, 203, 204}))
-      solidity = 2;
-    if (InList(code, {136, 152, 168, 143, 159, 175, 150, 151, 184, 200, 216, 218, 219, 220, 251}))
-      solidity = 0;
+    if (InList(code, {2, 132, 137, 153, 169, 141, 157, 173, 142, 158, 174, 185, 201, 217, 202, 203, 204})) solidity = 2;
+    if (InList(code, {136, 152, 168, 143, 159, 175, 150, 151, 184, 200, 216, 218, 219, 220, 251})) solidity = 0;
     if (code == 97) solidity = 0;  // solid only while the bomb timer runs
     EXPECT_EQ(block->solidity, solidity) << code;
     const bool draws = !stage.DrawFrame().empty();
@@ -52,23 +50,23 @@ TEST(BlockFactory, TilePiecesAndLandingKinds) {
     int landingKind;
   };
   const Case cases[] = {
-      {238, {0.0f, 0.0f, 0.5f, 0.5f}, 2},     // big ice (1, 1)
-      {255, {0.5f, 0.5f, 1.0f, 1.0f}, 2},     // big ice (0, 0)
-      {253, {0.0f, 0.0f, 1.0f, 1.0f}, 2},     // small ice
-      {139, {0.0f, 0.25f, 0.5f, 0.5f}, 1},    // cliff_fix (0, 1)
-      {187, {0.5f, 0.25f, 1.0f, 0.5f}, 1},    // cliff_fix_die (1, 1)
-      {189, {0.0f, 0.0f, t, t}, 1},           // rock 7: top left
+      {238, {0.0f, 0.0f, 0.5f, 0.5f}, 2},      // big ice (1, 1)
+      {255, {0.5f, 0.5f, 1.0f, 1.0f}, 2},      // big ice (0, 0)
+      {253, {0.0f, 0.0f, 1.0f, 1.0f}, 2},      // small ice
+      {139, {0.0f, 0.25f, 0.5f, 0.5f}, 1},     // cliff_fix (0, 1)
+      {187, {0.5f, 0.25f, 1.0f, 0.5f}, 1},     // cliff_fix_die (1, 1)
+      {189, {0.0f, 0.0f, t, t}, 1},            // rock 7: top left
       {223, {2 * t, 2 * t, 3 * t, 3 * t}, 1},  // rock 3: bottom right
-      {44, {0.0f, 2 * t, 0.5f, 3 * t}, 1},    // pipe (1, 2, 2)
-      {29, {0.5f, 0.0f, 1.0f, t}, 1},         // pipe (0, 0, 0)
-      {145, {0.125f, 0.5f, 0.25f, 1.0f}, 1},  // board (1, 0)
-      {240, {0.875f, 0.0f, 1.0f, 0.5f}, 1},   // board (7, 1)
-      {137, {0.0f, 0.5f, t, 1.0f}, 1},        // one-way cloud: the lower half
-      {136, {0.0f, 0.0f, t, 0.5f}, 1},        // decoration cloud: the upper half
-      {174, {2 * t, 0.0f, 3 * t, 0.5f}, 1},   // grass ledge 2
-      {141, {0.0f, 0.0f, t, 0.5f}, 2},        // snow ledge 0
-      {135, {0.0f, 2 * t, 1.0f, 3 * t}, 1},   // wood pole 2
-      {175, {2 * t, 0.0f, 3 * t, 1.0f}, 1},   // cliff decoration 2
+      {44, {0.0f, 2 * t, 0.5f, 3 * t}, 1},     // pipe (1, 2, 2)
+      {29, {0.5f, 0.0f, 1.0f, t}, 1},          // pipe (0, 0, 0)
+      {145, {0.125f, 0.5f, 0.25f, 1.0f}, 1},   // board (1, 0)
+      {240, {0.875f, 0.0f, 1.0f, 0.5f}, 1},    // board (7, 1)
+      {137, {0.0f, 0.5f, t, 1.0f}, 1},         // one-way cloud: the lower half
+      {136, {0.0f, 0.0f, t, 0.5f}, 1},         // decoration cloud: the upper half
+      {174, {2 * t, 0.0f, 3 * t, 0.5f}, 1},    // grass ledge 2
+      {141, {0.0f, 0.0f, t, 0.5f}, 2},         // snow ledge 0
+      {135, {0.0f, 2 * t, 1.0f, 3 * t}, 1},    // wood pole 2
+      {175, {2 * t, 0.0f, 3 * t, 1.0f}, 1},    // cliff decoration 2
   };
   EngineStage stage;
   for (const Case& c : cases) {
@@ -112,11 +110,11 @@ TEST(TileBlocks, JoinedStripsAndRowCyclesChooseTheirPieceAtTheFirstDraw) {
     bool across;
   };
   const Case cases[] = {
-      {"strip start", 2, 3, 0.0f, true},        {"strip middle", 3, 3, 0.25f, true},
-      {"strip end", 4, 3, 0.5f, true},          {"lone needle", 8, 3, 0.75f, true},
-      {"other code beside", 5, 3, 0.75f, true}, {"stack bottom", 10, 1, 0.5f, false},
-      {"stack top", 10, 2, 0.0f, false},        {"at the left edge", 0, 6, 0.0f, true},
-      {"its neighbour", 1, 6, 0.5f, true},      {"lone floor", 12, 6, 0.75f, true},
+      {"strip start", 2, 3, 0.0f, true},         {"strip middle", 3, 3, 0.25f, true},
+      {"strip end", 4, 3, 0.5f, true},           {"lone needle", 8, 3, 0.75f, true},
+      {"other code beside", 5, 3, 0.75f, true},  {"stack bottom", 10, 1, 0.5f, false},
+      {"stack top", 10, 2, 0.0f, false},         {"at the left edge", 0, 6, 0.0f, true},
+      {"its neighbour", 1, 6, 0.5f, true},       {"lone floor", 12, 6, 0.75f, true},
       {"back pole, row 9", 14, 9, 0.75f, false}, {"back board, row 5", 15, 5, 0.5f, false},
   };
   for (const Case& c : cases) {

@@ -13,7 +13,7 @@
 #include "tests/support/BaseFolder.h"
 
 class EngineTest : public ::testing::Test {
-protected:
+ protected:
   EngineTest();
   ~EngineTest() override;
 
@@ -23,7 +23,7 @@ protected:
   BaseFolder folder;
   std::unique_ptr<HeadlessEngine> engine;
 
-private:
+ private:
   std::filesystem::path previousFolder_;
 };
 

@@ -14,11 +14,11 @@ class Reader {
   bool Take(std::uint64_t& value, int bytes) {
     if (bytes_.size() - at_ < static_cast<std::size_t>(bytes)) return false;
     value = 0;
-    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+      value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
     return true;
   }
-  template <class T>
-  bool Take(T& value) {
+  template <class T> bool Take(T& value) {
     std::uint64_t wide = 0;
     if (!Take(wide, sizeof(T))) return false;
     value = static_cast<T>(wide);

@@ -3,8 +3,7 @@
 namespace {
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -34,8 +33,7 @@ std::vector<std::uint8_t> MakeWave(const WaveShape& s) {
   }
   PutTag(w, "data");
   Put32(w, s.dataLength);
-  for (std::uint32_t i = 0; i < s.dataBytes; ++i)
-    w.push_back(static_cast<std::uint8_t>(i * 7));
+  for (std::uint32_t i = 0; i < s.dataBytes; ++i) w.push_back(static_cast<std::uint8_t>(i * 7));
   w.resize(w.size() - s.cut);
   return w;
 }

@@ -17,9 +17,14 @@ TEST(ArchiverTableTest, AnExtensionPicksTheSlotsThatListIt) {
     const char* path;
     std::vector<int> slots;
   } cases[] = {
-      {"C:\\data\\A.ZIP", {1}},       {"x.Lha", {0}},   {"C:\\x.tar.gz", {2}}, {"x.gca", {3}},
+      {"C:\\data\\A.ZIP", {1}},
+      {"x.Lha", {0}},
+      {"C:\\x.tar.gz", {2}},
+      {"x.gca", {3}},
       {"x.rar", {}},  // known, but not in use
-      {"C:\\dir.zip\\file", {}},      {"x.zip.txt", {}}, {"x.", {}},
+      {"C:\\dir.zip\\file", {}},
+      {"x.zip.txt", {}},
+      {"x.", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ArchiverSlotsFor(c.path), c.slots) << c.path;
   EXPECT_FALSE(ArchiverSlotHasExtension(-1, "lzh"));
@@ -55,8 +60,8 @@ TEST(ArchiverCommandTest, EachRowGetsItsOwnCommandLine) {
 TEST(ArchiverCommandTest, NamesThatCouldChangeTheCommandOrItsTargetAreRefused) {
   struct Case {
     const char* name;
-    bool inMemory;    // safe for an archiver that extracts into memory
-    bool viaFolder;   // safe for one that extracts by way of a folder
+    bool inMemory;   // safe for an archiver that extracts into memory
+    bool viaFolder;  // safe for one that extracts by way of a folder
   } cases[] = {
       {"ok.txt", true, true},
       {"dir/sub\\a..b.txt", true, true},

@@ -51,13 +51,12 @@ TEST(ListHtml, PageWithEscapedCellsAndItsCharset) {
       "<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\"></head>\r\n"
       "<body>\r\n\r\n<!-- テーブルここから～ -->\r\n<table border=1>\r\n";
   std::string tail = "</table>\r\n<!-- テーブルここまで～ -->\r\n\r\n</body>\r\n</html>\r\n";
-  EXPECT_EQ(ListToHtml(table),
-            head +
-                "<tr>\r\n  <th>&lt;b&gt;&amp;&quot;名&quot;</th>\r\n</tr>\r\n"
-                "<tr>\r\n  <td>a&lt;b&gt;c&amp;d&quot;e</td>\r\n</tr>\r\n"
-                "<tr>\r\n  <td>表\x81&quot;x</td>\r\n</tr>\r\n"
-                "<tr>\r\n  <td></td>\r\n</tr>\r\n" +
-                tail);
+  EXPECT_EQ(ListToHtml(table), head +
+                                   "<tr>\r\n  <th>&lt;b&gt;&amp;&quot;名&quot;</th>\r\n</tr>\r\n"
+                                   "<tr>\r\n  <td>a&lt;b&gt;c&amp;d&quot;e</td>\r\n</tr>\r\n"
+                                   "<tr>\r\n  <td>表\x81&quot;x</td>\r\n</tr>\r\n"
+                                   "<tr>\r\n  <td></td>\r\n</tr>\r\n" +
+                                   tail);
   EXPECT_EQ(ListToHtml(ListTable{{}, {{}}}), head + "<tr>\r\n</tr>\r\n<tr>\r\n</tr>\r\n" + tail);
 }
 

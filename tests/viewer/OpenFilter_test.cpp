@@ -30,12 +30,9 @@ TEST(OpenFilter, DistinctPatternsAndDistinctFilters) {
       {"*.lzh;*.zip", "圧縮ファイル(*.lzh;*.zip)"},
   };
   EXPECT_EQ(Texts(BuildOpenFilter(entries)),
-            (Texts_{"全ての対応ファイル", "*.rpy;*.bmp;*.lzh;*.zip",
-                    "リプレイ(*.rpy)", "*.rpy",
-                    "ビットマップ(*.bmp)", "*.bmp",
-                    "BMP(*.bmp)", "*.bmp",
-                    "圧縮ファイル(*.lzh;*.zip)", "*.lzh;*.zip",
-                    "全てのファイル(*.*)", "*.*", ""}));
+            (Texts_{"全ての対応ファイル", "*.rpy;*.bmp;*.lzh;*.zip", "リプレイ(*.rpy)", "*.rpy", "ビットマップ(*.bmp)",
+                    "*.bmp", "BMP(*.bmp)", "*.bmp", "圧縮ファイル(*.lzh;*.zip)", "*.lzh;*.zip", "全てのファイル(*.*)",
+                    "*.*", ""}));
 }
 
 TEST(OpenFilter, WithoutPatternsOnlyAllFiles) {

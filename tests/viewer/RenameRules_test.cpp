@@ -28,7 +28,7 @@ TEST(RenameRules, NewNamesStayInTheFilesFolder) {
       {"b\trpy", NewNameCheck::kBadName, nullptr},
       {std::string("b\0c", 3), NewNameCheck::kBadName, nullptr},
       {"\x81\\b", NewNameCheck::kOk, "C:\\replays\\\x81\\b"},  // 0x81 0x5C is one character
-      {"\x81:b", NewNameCheck::kBadName, nullptr},            // 0x3A is no trail byte
+      {"\x81:b", NewNameCheck::kBadName, nullptr},             // 0x3A is no trail byte
       {"..b", NewNameCheck::kOk, "C:\\replays\\..b"},
   };
   for (const Case& c : cases) {
@@ -46,8 +46,7 @@ TEST(RenameRules, PathsMustFitTheirBuffer) {
   std::string newPath;
   EXPECT_EQ(CheckNewFileName(folder + "\\a", std::string(510 - folder.size(), 'n'), newPath), NewNameCheck::kOk);
   EXPECT_EQ(newPath.size(), 511u);
-  EXPECT_EQ(CheckNewFileName(folder + "\\a", std::string(511 - folder.size(), 'n'), newPath),
-            NewNameCheck::kTooLong);
+  EXPECT_EQ(CheckNewFileName(folder + "\\a", std::string(511 - folder.size(), 'n'), newPath), NewNameCheck::kTooLong);
   EXPECT_EQ(CheckNewFileName("C:\\a", std::string(600, 'n'), newPath), NewNameCheck::kTooLong);
 }
 

@@ -90,8 +90,8 @@ TEST(UpdateCheck, DecidesFromTheProgramsSection) {
       {"[Soft1]\nDistinctName=ZORVE\nBuild=114", kNewerBuild, "", "-"},
       {"[soft1]\ndistinctname=zorve\nbuild=114\nversion=v", kNewerBuild, "v", "-"},
       // Our section later in the walk; a gap ends it.
-      {"[Soft1]\nDistinctName=Other\nBuild=999\n[Soft2]\nDistinctName=ZORVE\nBuild=114\nVersion=v", kNewerBuild,
-       "v", "-"},
+      {"[Soft1]\nDistinctName=Other\nBuild=999\n[Soft2]\nDistinctName=ZORVE\nBuild=114\nVersion=v", kNewerBuild, "v",
+       "-"},
       {"[Soft1]\nDistinctName=Other\n[Soft3]\nDistinctName=ZORVE\nBuild=114", kUpdateCheckFailed, "-",
        "NotFound:ZORVE"},
       {"<html>Not the file</html>", kUpdateCheckFailed, "-", "NotFound:ZORVE"},
@@ -113,8 +113,7 @@ TEST(UpdateCheck, TheQuestionShowsAShortPrintableVersion) {
   EXPECT_EQ(question,
             "現在実行中の ZORVE (X) のバージョンよりも新しいバージョンが見つかりました\nWebサイトを開きますか？\n"
             "　現在のバージョン\tVer1.13\n　見つかったバージョン\tVer2" +
-                std::string(60, 'z') +
-                "\n\n(アップデートをする場合には現在実行中の ZORVE (X) を終了させてください)");
+                std::string(60, 'z') + "\n\n(アップデートをする場合には現在実行中の ZORVE (X) を終了させてください)");
   EXPECT_NE(NewerBuildMessage("Z", "Ver1.13", "v", true).find("(サイトを開いたら Z を自動的に終了します)"),
             std::string::npos);
   // A double-byte character is never cut in half.

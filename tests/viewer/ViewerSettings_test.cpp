@@ -42,9 +42,9 @@ TEST_F(ViewerSettingsTest, FirstRunWritesEveryKeyWithItsDefaultInByteOrder) {
   EXPECT_EQ(gViewerSettings, nullptr);
 
   std::string text = ini_.Read();
-  const char* inOrder[] = {"[System]", "LastDir=C:\\ZORVE", "[Update]", "TimeOut=30", "[Window]",
-                           "Width=640", "[default.zpx]", "ColumnPos=", "Load=1", "Priority=-1",
-                           "RecentDir1=", "RecentDir10=", "RecentDir2="};
+  const char* inOrder[] = {"[System]",    "LastDir=C:\\ZORVE", "[Update]",   "TimeOut=30", "[Window]",
+                           "Width=640",   "[default.zpx]",     "ColumnPos=", "Load=1",     "Priority=-1",
+                           "RecentDir1=", "RecentDir10=",      "RecentDir2="};
   std::size_t at = 0;
   for (const char* expected : inOrder) {
     std::size_t found = text.find(expected, at);
@@ -54,9 +54,10 @@ TEST_F(ViewerSettingsTest, FirstRunWritesEveryKeyWithItsDefaultInByteOrder) {
 }
 
 TEST_F(ViewerSettingsTest, ReadsRangesAndWritesBackWhatChanged) {
-  ini_.Write("[Window]\r\nWidth=300\r\nInfoWidth=400\r\nLeft=5000\r\nTop=-5\r\n"
-            "[System]\r\nReadSubDir=0\r\nReadRecent=7\r\nLastDir=D:\\表\\x\r\n"
-            "[plug.zpx]\r\nPriority=-3\r\n");
+  ini_.Write(
+      "[Window]\r\nWidth=300\r\nInfoWidth=400\r\nLeft=5000\r\nTop=-5\r\n"
+      "[System]\r\nReadSubDir=0\r\nReadRecent=7\r\nLastDir=D:\\表\\x\r\n"
+      "[plug.zpx]\r\nPriority=-3\r\n");
   ViewerSettings settings(ini_.Path().c_str(), true);
   std::int32_t width, infoWidth, left, top, priority;
   bool readSubDir, readRecent;

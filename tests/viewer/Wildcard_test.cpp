@@ -9,11 +9,21 @@ TEST(Wildcard, Matches) {
     bool match;
   };
   const Case cases[] = {
-      {"*.rpy", "a.rpy", true},     {"*.rpy", "a.RPY", false},   {"*.rpy", "a.rpy2", false},
-      {"?", "表", true},            {"??", "表", false},         {"*", "", true},
-      {"", "", true},               {"", "a", false},            {"?", "", false},
-      {"a*b*c", "aXbYbZc", true},   {"a*b*c", "aXbYbZ", false},  {"*/*", "C:\\a.lzh/x", true},
-      {"*/*", "C:\\a.lzh", false},  {"表*", "表\\", true},        {"*\\", "ソ", false},
+      {"*.rpy", "a.rpy", true},
+      {"*.rpy", "a.RPY", false},
+      {"*.rpy", "a.rpy2", false},
+      {"?", "表", true},
+      {"??", "表", false},
+      {"*", "", true},
+      {"", "", true},
+      {"", "a", false},
+      {"?", "", false},
+      {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYbZ", false},
+      {"*/*", "C:\\a.lzh/x", true},
+      {"*/*", "C:\\a.lzh", false},
+      {"表*", "表\\", true},
+      {"*\\", "ソ", false},
       {"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
   };
   for (const Case& c : cases) {

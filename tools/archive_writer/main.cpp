@@ -20,8 +20,7 @@ namespace {
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   HostFile file;
-  if (!file.OpenRead(path))
-    return false;
+  if (!file.OpenRead(path)) return false;
   bytes.resize(file.Size());
   return file.Read(bytes.data(), bytes.size()) == bytes.size();
 }
@@ -31,7 +30,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 class Packer {
-public:
+ public:
   explicit Packer(std::vector<std::string> rawExtensions) : rawExtensions_(std::move(rawExtensions)) {}
 
   // Adds every file under hostFolder with keys below keyPrefix.
@@ -42,14 +41,12 @@ public:
       return false;
     }
     for (const HostFolderEntry& entry : entries) {
-      if (entry.name == "." || entry.name == "..")
-        continue;
+      if (entry.name == "." || entry.name == "..") continue;
       const std::string hostPath = hostFolder + "/" + entry.name;
       std::string key = keyPrefix + "\\" + entry.name;
       ToLowerAscii(key);
       if (entry.isFolder) {
-        if (!entry.isLink && !AddFolder(hostPath, key))
-          return false;
+        if (!entry.isLink && !AddFolder(hostPath, key)) return false;
       } else if (!AddFile(hostPath, key)) {
         return false;
       }
@@ -59,12 +56,11 @@ public:
 
   std::vector<DatArchiveInput> TakeInputs() {
     std::vector<DatArchiveInput> inputs;
-    for (auto& file : files_)
-      inputs.push_back(std::move(file.second));
+    for (auto& file : files_) inputs.push_back(std::move(file.second));
     return inputs;
   }
 
-private:
+ private:
   bool AddFile(const std::string& hostPath, const std::string& key) {
     DatArchiveInput input;
     input.key = key;
@@ -72,8 +68,7 @@ private:
       std::fprintf(stderr, "archive_writer: cannot read %s\n", hostPath.c_str());
       return false;
     }
-    for (const std::string& extension : rawExtensions_)
-      input.raw = input.raw || EndsWith(key, extension);
+    for (const std::string& extension : rawExtensions_) input.raw = input.raw || EndsWith(key, extension);
     if (!files_.emplace(key, std::move(input)).second) {
       std::fprintf(stderr, "archive_writer: two files have the key %s\n", key.c_str());
       return false;
@@ -98,8 +93,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--raw") {
-      if (++i == argc)
-        return Usage();
+      if (++i == argc) return Usage();
       std::string extension = argv[i];
       ToLowerAscii(extension);
       rawExtensions.push_back(extension);
@@ -107,19 +101,16 @@ int main(int argc, char** argv) {
       operands.push_back(argument);
     }
   }
-  if (operands.size() != 2)
-    return Usage();
+  if (operands.size() != 2) return Usage();
 
   std::string folder = operands[0];
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-    folder.pop_back();
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   const std::size_t slash = folder.find_last_of("/\\");
   std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
   ToLowerAscii(name);
 
   Packer packer(rawExtensions);
-  if (!packer.AddFolder(folder, name))
-    return 1;
+  if (!packer.AddFolder(folder, name)) return 1;
   std::vector<DatArchiveInput> inputs = packer.TakeInputs();
   const std::size_t count = inputs.size();
   const std::vector<std::uint8_t> archive = BuildDatArchive(std::move(inputs));

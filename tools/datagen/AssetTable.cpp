@@ -40,8 +40,7 @@ void AssetLine::SizeParam(const std::string& key, int& width, int& height) const
   } catch (const std::exception&) {
     throw LineError(*this, "bad size " + text);
   }
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
-    throw LineError(*this, "size out of range " + text);
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) throw LineError(*this, "size out of range " + text);
 }
 
 std::vector<AssetLine> ReadAssetTable(const std::string& tablePath) {

@@ -7,8 +7,7 @@ namespace {
 
 Rgba ColourFromText(const AssetLine& line, const std::string& text) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) +
-                             ": color must be RRGGBB");
+    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) + ": color must be RRGGBB");
   unsigned long value = std::stoul(text, nullptr, 16);
   return Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
               static_cast<std::uint8_t>(value), 255};
@@ -49,8 +48,7 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
     for (int px = std::min(height / 3, 24); px >= 6; --px) {
       int textWidth = context.font.TextWidth(name, px);
       if (textWidth <= width - 2 * edge - 2) {
-        context.font.Draw(canvas, name, (width - textWidth) / 2, (height - px) / 2, px,
-                          Rgba{0, 0, 0, 255});
+        context.font.Draw(canvas, name, (width - textWidth) / 2, (height - px) / 2, px, Rgba{0, 0, 0, 255});
         break;
       }
     }

@@ -37,8 +37,7 @@ void Blit(Canvas& canvas, const FT_Bitmap& bitmap, int left, int top, Rgba colou
 }  // namespace
 
 LabelFont::LabelFont(const std::string& fontPath) : impl_(new Impl) {
-  if (FT_Init_FreeType(&impl_->library) != 0 ||
-      FT_New_Face(impl_->library, fontPath.c_str(), 0, &impl_->face) != 0) {
+  if (FT_Init_FreeType(&impl_->library) != 0 || FT_New_Face(impl_->library, fontPath.c_str(), 0, &impl_->face) != 0) {
     if (impl_->library) FT_Done_FreeType(impl_->library);
     delete impl_;
     throw std::runtime_error("cannot open font " + fontPath);
@@ -51,8 +50,7 @@ LabelFont::~LabelFont() {
   delete impl_;
 }
 
-int LabelFont::Walk(Canvas* canvas, const std::string& utf8, int x, int y, int pixelHeight,
-                    Rgba colour) {
+int LabelFont::Walk(Canvas* canvas, const std::string& utf8, int x, int y, int pixelHeight, Rgba colour) {
   FT_Face face = impl_->face;
   FT_Set_Pixel_Sizes(face, 0, pixelHeight);
   int baseline = y + static_cast<int>(face->size->metrics.ascender >> 6);
@@ -61,8 +59,7 @@ int LabelFont::Walk(Canvas* canvas, const std::string& utf8, int x, int y, int p
     char32_t cp = NextCodePoint(utf8, i);
     if (FT_Load_Char(face, cp, canvas ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) != 0) continue;
     if (canvas)
-      Blit(*canvas, face->glyph->bitmap, pen + face->glyph->bitmap_left,
-           baseline - face->glyph->bitmap_top, colour);
+      Blit(*canvas, face->glyph->bitmap, pen + face->glyph->bitmap_left, baseline - face->glyph->bitmap_top, colour);
     pen += static_cast<int>(face->glyph->advance.x >> 6);
   }
   return pen - x;
@@ -72,13 +69,12 @@ int LabelFont::TextWidth(const std::string& utf8, int pixelHeight) {
   return Walk(nullptr, utf8, 0, 0, pixelHeight, Rgba{});
 }
 
-void LabelFont::Draw(Canvas& canvas, const std::string& utf8, int x, int y, int pixelHeight,
-                     Rgba colour) {
+void LabelFont::Draw(Canvas& canvas, const std::string& utf8, int x, int y, int pixelHeight, Rgba colour) {
   Walk(&canvas, utf8, x, y, pixelHeight, colour);
 }
 
-void LabelFont::DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY,
-                            int cellWidth, int cellHeight, Rgba colour) {
+void LabelFont::DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY, int cellWidth, int cellHeight,
+                            Rgba colour) {
   FT_Face face = impl_->face;
   // The largest size whose whole line (ascender to descender) and advance
   // fit the cell.

@@ -19,8 +19,8 @@ class LabelFont {
   void Draw(Canvas& canvas, const std::string& utf8, int x, int y, int pixelHeight, Rgba colour);
   // Draws one character centred in a cell at the largest size that fits it
   // (glyph sheets).
-  void DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY, int cellWidth,
-                   int cellHeight, Rgba colour);
+  void DrawCentred(Canvas& canvas, char32_t character, int cellX, int cellY, int cellWidth, int cellHeight,
+                   Rgba colour);
 
  private:
   int Walk(Canvas* canvas, const std::string& utf8, int x, int y, int pixelHeight, Rgba colour);

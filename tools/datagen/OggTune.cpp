@@ -44,8 +44,7 @@ class Encoder {
   }
 
   // Hands over frames of stereo samples in -1..1; 0 frames ends the stream.
-  template <typename Fill>
-  void Write(int frames, Fill fill) {
+  template <typename Fill> void Write(int frames, Fill fill) {
     if (frames > 0) {
       float** buffer = vorbis_analysis_buffer(&dsp_, frames);
       for (int i = 0; i < frames; ++i) fill(i, buffer[0][i], buffer[1][i]);

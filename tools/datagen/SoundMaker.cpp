@@ -43,8 +43,8 @@ void MakeSound(const AssetLine& line, const std::string& outPath, MakerContext&)
   for (std::uint32_t i = 0; i < frames; ++i) {
     double t = static_cast<double>(i) / rate;
     double envelope = 1.0 - static_cast<double>(i) / frames;
-    PutU16(wave, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                     12000.0 * envelope * std::sin(2 * pi * tone * t))));
+    PutU16(wave,
+           static_cast<std::uint16_t>(static_cast<std::int16_t>(12000.0 * envelope * std::sin(2 * pi * tone * t))));
   }
   std::ofstream out(outPath, std::ios::binary);
   out.write(wave.data(), static_cast<std::streamsize>(wave.size()));

@@ -25,12 +25,8 @@ using Maker = std::function<void(const AssetLine&, const std::string&, MakerCont
 
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
-      {"image", MakeImage},
-      {"glyphs", MakeGlyphSheet},
-      {"sound", MakeSound},
-      {"music", MakeMusic},
-      {"copy", MakeCopy},
-      {"map", MakeMap},
+      {"image", MakeImage}, {"glyphs", MakeGlyphSheet}, {"sound", MakeSound},
+      {"music", MakeMusic}, {"copy", MakeCopy},         {"map", MakeMap},
   };
   return makers;
 }
@@ -53,8 +49,7 @@ std::vector<AssetLine> ReadTables(char** first, char** last) {
       std::string where = line.table + ":" + std::to_string(line.lineNumber);
       if (!seen.emplace(key, where).second)
         throw std::runtime_error(where + ": " + line.path + " is already listed at " + seen[key]);
-      if (!Makers().count(line.kind))
-        throw std::runtime_error(where + ": unknown kind " + line.kind);
+      if (!Makers().count(line.kind)) throw std::runtime_error(where + ": unknown kind " + line.kind);
       lines.push_back(std::move(line));
     }
   }
@@ -94,8 +89,8 @@ std::vector<std::string> DataPathLiterals(const std::string& source) {
     std::string folder = Normalised(text.substr(0, text.find('\\')));
     bool dataFolder = folder == "img" || folder == "sound" || folder == "music" || folder == "data";
     size_t dot = text.rfind('.');
-    if (dataFolder && text.find('\\') != std::string::npos && dot != std::string::npos &&
-        dot + 1 < text.size() && text.find_first_of(" %", dot) == std::string::npos)
+    if (dataFolder && text.find('\\') != std::string::npos && dot != std::string::npos && dot + 1 < text.size() &&
+        text.find_first_of(" %", dot) == std::string::npos)
       paths.push_back(text);
     open = i < source.size() ? source.find('"', i + 1) : std::string::npos;
   }
@@ -118,8 +113,7 @@ int Check(const std::string& sourceRoot, const std::vector<AssetLine>& lines) {
       text << in.rdbuf();
       for (const std::string& path : DataPathLiterals(text.str())) {
         if (!listed.count(Normalised(path))) {
-          std::cerr << entry.path().string() << ": loads " << path
-                    << ", which no asset table lists\n";
+          std::cerr << entry.path().string() << ": loads " << path << ", which no asset table lists\n";
           ++missing;
         }
       }

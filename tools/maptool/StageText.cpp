@@ -84,8 +84,7 @@ class Parser {
     } catch (const std::logic_error&) {
       Fail("bad number " + text);
     }
-    if (value < low || value > high)
-      Fail(text + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+    if (value < low || value > high) Fail(text + " is outside " + std::to_string(low) + ".." + std::to_string(high));
     return static_cast<int>(value);
   }
 

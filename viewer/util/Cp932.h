@@ -22,7 +22,4 @@ int CharKindAt(const char* text, std::size_t index);
 // that is filled from outside goes through this.
 std::size_t CopyText(char* dst, std::size_t capacity, const char* src);
 
-template <std::size_t N>
-std::size_t CopyText(char (&dst)[N], const char* src) {
-  return CopyText(dst, N, src);
-}
+template <std::size_t N> std::size_t CopyText(char (&dst)[N], const char* src) { return CopyText(dst, N, src); }

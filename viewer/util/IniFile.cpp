@@ -17,8 +17,8 @@ std::int32_t IniFile::GetInt(const char* section, const char* key, std::int32_t 
   return ProfileInt(section, key, fallback, path_.c_str());
 }
 
-std::int32_t IniFile::GetRangedInt(const char* section, const char* key, std::int32_t fallback,
-                                   std::int32_t min, std::int32_t max) const {
+std::int32_t IniFile::GetRangedInt(const char* section, const char* key, std::int32_t fallback, std::int32_t min,
+                                   std::int32_t max) const {
   std::int32_t value = GetInt(section, key, fallback);
   return min <= value && value <= max ? value : fallback;
 }

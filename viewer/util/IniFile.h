@@ -15,12 +15,11 @@ class IniFile {
   std::int32_t GetInt(const char* section, const char* key, std::int32_t fallback) const;
   // The value read when min <= value <= max, else the default (even one
   // outside the range).
-  std::int32_t GetRangedInt(const char* section, const char* key, std::int32_t fallback,
-                            std::int32_t min, std::int32_t max) const;
+  std::int32_t GetRangedInt(const char* section, const char* key, std::int32_t fallback, std::int32_t min,
+                            std::int32_t max) const;
   bool GetBool(const char* section, const char* key, bool fallback) const;
   // At most size - 1 bytes and a NUL, never half a double-byte character.
-  void GetText(const char* section, const char* key, char* buffer, std::size_t size,
-               const char* fallback) const;
+  void GetText(const char* section, const char* key, char* buffer, std::size_t size, const char* fallback) const;
 
   void WriteText(const char* section, const char* key, const char* text) const;
   void WriteInt(const char* section, const char* key, std::int32_t value) const;

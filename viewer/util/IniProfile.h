@@ -8,8 +8,8 @@
 
 int ProfileInt(const char* section, const char* key, int fallback, const char* path);
 // At most size - 1 bytes and a NUL; the fallback when the key is missing.
-void ProfileText(const char* section, const char* key, const char* fallback, char* buffer,
-                 std::size_t size, const char* path);
+void ProfileText(const char* section, const char* key, const char* fallback, char* buffer, std::size_t size,
+                 const char* path);
 void WriteProfileText(const char* section, const char* key, const char* text, const char* path);
 // The folder of the running program.
 std::string ProgramFolder();

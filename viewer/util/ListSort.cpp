@@ -21,8 +21,7 @@ SortKey MakeSortKey(const char* text, ListSort mode) {
   return key;
 }
 
-int CompareSortKeys(const SortKey& a, const SortKey& b, ListSort mode,
-                    int (*compareText)(const char*, const char*)) {
+int CompareSortKeys(const SortKey& a, const SortKey& b, ListSort mode, int (*compareText)(const char*, const char*)) {
   switch (mode) {
     case kSortLocaleText: return compareText(a.text.c_str(), b.text.c_str());
     case kSortBytes: return a.text.compare(b.text);

@@ -5,12 +5,12 @@
 #include <string>
 
 enum ListSort {
-  kSortLocaleText = 0,      // the system's locale-aware order (given by the caller)
-  kSortInteger = 1,         // leading signed decimal number
-  kSortReal = 2,            // leading real number
-  kSortHex = 3,             // hexadecimal from the first 8 bytes
-  kSortIntegerCommas = 4,   // decimal with ',' between digits skipped
-  kSortBytes = 5,           // unsigned bytes, the shorter first on a common start
+  kSortLocaleText = 0,     // the system's locale-aware order (given by the caller)
+  kSortInteger = 1,        // leading signed decimal number
+  kSortReal = 2,           // leading real number
+  kSortHex = 3,            // hexadecimal from the first 8 bytes
+  kSortIntegerCommas = 4,  // decimal with ',' between digits skipped
+  kSortBytes = 5,          // unsigned bytes, the shorter first on a common start
 };
 
 struct SortKey {
@@ -22,5 +22,4 @@ struct SortKey {
 SortKey MakeSortKey(const char* text, ListSort mode);
 
 // Negative, zero or positive; compareText is the text order of mode 0.
-int CompareSortKeys(const SortKey& a, const SortKey& b, ListSort mode,
-                    int (*compareText)(const char*, const char*));
+int CompareSortKeys(const SortKey& a, const SortKey& b, ListSort mode, int (*compareText)(const char*, const char*));

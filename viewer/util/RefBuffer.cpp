@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-RefBuffer::RefBuffer(const RefBuffer& other)
-    : count_(other.count_), data_(other.data_), size_(other.size_) {
+RefBuffer::RefBuffer(const RefBuffer& other) : count_(other.count_), data_(other.data_), size_(other.size_) {
   if (count_) ++*count_;
 }
 

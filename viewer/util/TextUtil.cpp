@@ -44,8 +44,7 @@ void SplitText(const char* text, std::vector<std::string>& list, char separator,
     start = p + 1;
   }
   const char* end = p;
-  while (end > start && end[-1] == separator &&
-         CharKindAt(text, static_cast<std::size_t>(end - 1 - text)) == 0) {
+  while (end > start && end[-1] == separator && CharKindAt(text, static_cast<std::size_t>(end - 1 - text)) == 0) {
     --end;
   }
   if (end > start) list.emplace_back(start, end);

@@ -15,10 +15,7 @@
 // Appends src to the text in dst (capacity bytes in all, NUL included); what
 // does not fit is cut at a character boundary.
 void AppendText(char* dst, std::size_t capacity, const char* src);
-template <std::size_t N>
-void AppendText(char (&dst)[N], const char* src) {
-  AppendText(dst, N, src);
-}
+template <std::size_t N> void AppendText(char (&dst)[N], const char* src) { AppendText(dst, N, src); }
 // Formats into a 10240-byte scratch text and appends it as AppendText does.
 void AppendFormat(char* dst, std::size_t capacity, const char* format, ...) QDV_PRINTF_LIKE(3, 4);
 

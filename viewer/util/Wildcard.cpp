@@ -1,6 +1,5 @@
 #include "viewer/util/Wildcard.h"
 
-
 #include "viewer/util/Cp932.h"
 
 bool WildcardMatch(const char* pattern, const char* text) {

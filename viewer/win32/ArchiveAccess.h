@@ -19,8 +19,7 @@ using ArchiveMemberSink = std::function<void(const RowSource& member)>;
 bool OpenArchiveFile(const char* path, const ArchiveMemberSink& offer);
 // The member of a row extracted again: its bytes and, when source is given,
 // its RowSource (times from the archive, data pointing into bytes).
-bool ExtractRowMember(const char* archivePath, const char* memberName, RefBuffer& bytes,
-                      RowSource* source = nullptr);
+bool ExtractRowMember(const char* archivePath, const char* memberName, RefBuffer& bytes, RowSource* source = nullptr);
 // The open dialog's patterns of archive files ("*.lzh;*.lha;*.zip;..."), of
 // the archivers that load; false when none does.
 bool ArchiveFilePatterns(std::string& patterns);

@@ -28,9 +28,9 @@ struct ArchiverEntryInfo {
   std::uint32_t flag;
   std::uint32_t osType;
   std::uint16_t ratio;
-  std::uint16_t dosDate;       // local time, as in a FAT directory entry
+  std::uint16_t dosDate;  // local time, as in a FAT directory entry
   std::uint16_t dosTime;
-  char fileName[513];          // CP932; a careless DLL may fill all 513 bytes
+  char fileName[513];  // CP932; a careless DLL may fill all 513 bytes
   char reserved[3];
   char attribute[8];
   char mode[8];
@@ -45,8 +45,8 @@ using ArchiverGetSubVersionProc = WORD(WINAPI*)();
 using ArchiverCommandProc = int(WINAPI*)(HWND owner, LPCSTR commandLine, LPSTR output, DWORD outputSize);
 using ArchiverCheckArchiveProc = BOOL(WINAPI*)(LPCSTR path, int mode);
 // 0 when the member named on the command line was extracted into buffer.
-using ArchiverExtractMemProc = int(WINAPI*)(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD size,
-                                            DWORD* time, LPWORD attributes, LPDWORD written);
+using ArchiverExtractMemProc = int(WINAPI*)(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD size, DWORD* time,
+                                            LPWORD attributes, LPDWORD written);
 using ArchiverOpenArchiveProc = ArchiveHandle(WINAPI*)(HWND owner, LPCSTR path, DWORD mode);
 using ArchiverCloseArchiveProc = int(WINAPI*)(ArchiveHandle archive);
 using ArchiverFindFirstProc = int(WINAPI*)(ArchiveHandle archive, LPCSTR pattern, ArchiverEntryInfo* info);

@@ -40,9 +40,7 @@ void ArchiverDll::Unload() {
   DllModule::Unload();
 }
 
-bool ArchiverDll::Load() {
-  return row_ && DllModule::Load(JoinPath(ExeFolder(), row_->dllName).c_str()) && Bind();
-}
+bool ArchiverDll::Load() { return row_ && DllModule::Load(JoinPath(ExeFolder(), row_->dllName).c_str()) && Bind(); }
 
 bool ArchiverDll::Bind() {
   entry_ = EntryPoints();
@@ -88,8 +86,7 @@ ArchiverEntry ArchiverDll::EntryOf(ArchiveHandle archive, const ArchiverEntryInf
   const ArchiverGetTimeProc plain[3] = {entry_.GetCreateTime, entry_.GetAccessTime, entry_.GetWriteTime};
   for (int kind = 0; kind < 3; ++kind) {
     entry.times[kind] = MemberTimeText([&] { return ExactTimeText(exact[kind], archive); },
-                                       [&] { return PlainTimeText(plain[kind], archive); }, info.dosDate,
-                                       info.dosTime);
+                                       [&] { return PlainTimeText(plain[kind], archive); }, info.dosDate, info.dosTime);
   }
   return entry;
 }
@@ -119,8 +116,7 @@ bool ArchiverDll::ExtractMember(HWND owner, const char* archivePath, const Archi
   if (!ExtractCommandLine(*row_, archivePath, entry.name.c_str(), TempFolder().c_str(), command)) return false;
   RefBuffer extracted;
   if (!extracted.Allocate(entry.size)) return false;
-  int answer = entry_.ExtractMem(owner, command.c_str(), extracted.Data(), extracted.Size(), nullptr, nullptr,
-                                 nullptr);
+  int answer = entry_.ExtractMem(owner, command.c_str(), extracted.Data(), extracted.Size(), nullptr, nullptr, nullptr);
   SetForegroundWindow(owner);
   if (answer != 0) return false;
   bytes = extracted;

@@ -17,7 +17,7 @@ struct ArchiverEntry {
   std::uint16_t dosDate = 0;
   std::uint16_t dosTime = 0;
   std::string name;
-  std::string times[3];    // creation, last access, last write ("" when unknown)
+  std::string times[3];  // creation, last access, last write ("" when unknown)
 };
 
 // Members larger than this are not extracted (they are held in memory).

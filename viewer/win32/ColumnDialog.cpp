@@ -123,12 +123,8 @@ INT_PTR CALLBACK ColumnProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
       gHidden.Attach(GetDlgItem(dialog, IDC_COLUMNS_HIDDEN));
       FillLists();
       return TRUE;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, FALSE);
-      return TRUE;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_CLOSE: EndDialog(dialog, FALSE); return TRUE;
   }
   return FALSE;
 }

@@ -13,8 +13,8 @@ const char* NoneIfEmpty(const char* text) { return text && text[0] ? text : null
 
 }  // namespace
 
-bool SaveFileDialog(HWND owner, char* path, DWORD size, const char* filter, const char* extension,
-                    const char* folder, const char* title, DWORD filterIndex) {
+bool SaveFileDialog(HWND owner, char* path, DWORD size, const char* filter, const char* extension, const char* folder,
+                    const char* title, DWORD filterIndex) {
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
@@ -36,8 +36,8 @@ bool ConfirmOverwrite(HWND owner, const char* path) {
   return MessageBoxA(owner, question.c_str(), "上書き確認", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-bool OpenFilesDialog(HWND owner, std::vector<std::string>& paths, const char* filter,
-                     const char* folder, const char* title, DWORD filterIndex) {
+bool OpenFilesDialog(HWND owner, std::vector<std::string>& paths, const char* filter, const char* folder,
+                     const char* title, DWORD filterIndex) {
   std::string result(32768, '\0');
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;

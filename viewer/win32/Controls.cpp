@@ -16,9 +16,7 @@ bool ShowErrorBox(HWND owner, const char* text) {
 
 bool IsButtonChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-void SetButtonChecked(HWND button, bool on) {
-  SendMessageA(button, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-}
+void SetButtonChecked(HWND button, bool on) { SendMessageA(button, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 int GetWindowInt(HWND window) {
   char text[256] = {};
@@ -50,8 +48,8 @@ void PlaceControl(HWND window, int x, int y, int width, int height, bool show) {
 void ShowControl(HWND window, bool show) { ShowWindow(window, show ? SW_SHOW : SW_HIDE); }
 
 HWND CreateToolTips(HWND dialog, HINSTANCE instance, const ToolTipEntry* entries) {
-  HWND tips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, instance, nullptr);
+  HWND tips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, instance, nullptr);
   if (!tips) return nullptr;
   SendMessageA(tips, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
   for (const ToolTipEntry* entry = entries; entry->controlId >= 0; ++entry) {

@@ -22,7 +22,7 @@ void PlaceControl(HWND window, int x, int y, int width, int height, bool show);
 void ShowControl(HWND window, bool show);
 
 struct ToolTipEntry {
-  int controlId;    // a negative id ends a table
+  int controlId;  // a negative id ends a table
   const char* text;
 };
 // A tooltip window for a dialog with one tool per entry; it dies with the

@@ -89,12 +89,8 @@ void Apply(HWND page) {
 
 INT_PTR CALLBACK GeneralPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      Init(page);
-      return TRUE;
-    case WM_COMMAND:
-      OnCommand(page, LOWORD(wParam));
-      return TRUE;
+    case WM_INITDIALOG: Init(page); return TRUE;
+    case WM_COMMAND: OnCommand(page, LOWORD(wParam)); return TRUE;
     case WM_NOTIFY:
       if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_APPLY) Apply(page);
       SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);

@@ -56,12 +56,8 @@ HWND ImagePane::Create(HWND parent, HINSTANCE instance, int pane) {
 
 INT_PTR CALLBACK ImagePane::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(window, GWLP_USERDATA, lParam);
-      return FALSE;
-    case WM_PAINT:
-      Paint(window, PaneOf(window));
-      return TRUE;
+    case WM_INITDIALOG: SetWindowLongPtrA(window, GWLP_USERDATA, lParam); return FALSE;
+    case WM_PAINT: Paint(window, PaneOf(window)); return TRUE;
     case WM_HSCROLL:
     case WM_VSCROLL: {
       PaneState& state = gPanes[PaneOf(window)];

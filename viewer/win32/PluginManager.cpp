@@ -13,8 +13,8 @@ std::string gPluginFolder;
 std::string PluginSectionName(const char* libraryPath) {
   std::string path(libraryPath);
   std::string prefix = gPluginFolder + "\\";
-  bool inFolder = path.size() > prefix.size() &&
-                  SameTextIgnoringCase(path.substr(0, prefix.size()).c_str(), prefix.c_str());
+  bool inFolder =
+      path.size() > prefix.size() && SameTextIgnoringCase(path.substr(0, prefix.size()).c_str(), prefix.c_str());
   // A library from elsewhere is named by its file name.
   return inFolder ? path.substr(prefix.size()) : FileNameOf(libraryPath, true);
 }

@@ -211,12 +211,8 @@ void Apply() {
 
 INT_PTR CALLBACK PluginPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      Init(page);
-      return TRUE;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam));
-      return TRUE;
+    case WM_INITDIALOG: Init(page); return TRUE;
+    case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
     case WM_NOTIFY: {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
       if (header.code == PSN_APPLY) {

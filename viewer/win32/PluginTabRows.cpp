@@ -80,11 +80,10 @@ void PluginTab::InsertColumns() {
 
 void PluginTab::CreateList() {
   if (list.Window()) return;
-  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                                WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-                                    LVS_NOLABELWRAP | LVS_ALIGNLEFT,
-                                0, 0, 0, 0, gMainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_LIST)),
-                                GetModuleHandleA(nullptr), nullptr);
+  HWND window = CreateWindowExA(
+      WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+      WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOLABELWRAP | LVS_ALIGNLEFT, 0, 0, 0,
+      0, gMainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_LIST)), GetModuleHandleA(nullptr), nullptr);
   if (!window) return;
   list.Attach(window);
   if (gRowBatchDepth > 0) SetListRedraw(window, false);
@@ -168,8 +167,8 @@ int PluginTab::FindRow(const RowKey& key) const {
     LVFINDINFOA find = {};
     find.flags = LVFI_PARAM;
     find.lParam = keyIndex;
-    int row = static_cast<int>(SendMessageA(list.Window(), LVM_FINDITEMA, static_cast<WPARAM>(-1),
-                                            reinterpret_cast<LPARAM>(&find)));
+    int row = static_cast<int>(
+        SendMessageA(list.Window(), LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
     if (row >= 0) return row;
   }
   return -1;

@@ -10,9 +10,7 @@ std::string gName;
 
 INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      SetDlgItemTextA(dialog, IDC_INFO_PANE, gName.c_str());
-      return TRUE;
+    case WM_INITDIALOG: SetDlgItemTextA(dialog, IDC_INFO_PANE, gName.c_str()); return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         HWND edit = GetDlgItem(dialog, IDC_INFO_PANE);

@@ -37,9 +37,9 @@ HWND CreateViewerWindow(HINSTANCE instance) {
     ViewerErrorBox("ウィンドウの初期化に失敗しました");
     return nullptr;
   }
-  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerWindowClass, kViewerLongTitle,
-                                WS_POPUP | WS_OVERLAPPEDWINDOW, gWindowSettings.left, gWindowSettings.top,
-                                gWindowSettings.width, gWindowSettings.height, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerWindowClass, kViewerLongTitle, WS_POPUP | WS_OVERLAPPEDWINDOW,
+                                gWindowSettings.left, gWindowSettings.top, gWindowSettings.width,
+                                gWindowSettings.height, nullptr, nullptr, instance, nullptr);
   if (!window) {
     // A window that could not make its controls has said so already.
     if (!gViewer.controlsFailed) ViewerErrorBox("ウィンドウの作成に失敗しました");

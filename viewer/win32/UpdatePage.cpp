@@ -54,9 +54,7 @@ void Store(HWND page) {
 
 INT_PTR CALLBACK UpdatePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      Init(page);
-      return TRUE;
+    case WM_INITDIALOG: Init(page); return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_UPDATE_CHECK_NOW) {
         Store(page);

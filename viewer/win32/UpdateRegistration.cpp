@@ -27,8 +27,8 @@ bool RegKey::Open(const char* subPath, HKEY root) {
 
 bool RegKey::Create(const char* subPath, HKEY root) {
   Close();
-  return Kept(RegCreateKeyExA(root, FullPath(subPath).c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
-                              nullptr));
+  return Kept(
+      RegCreateKeyExA(root, FullPath(subPath).c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr));
 }
 
 bool RegKey::Kept(LONG status) {
@@ -45,8 +45,7 @@ void RegKey::Close() {
 
 bool RegKey::SetDword(const char* name, std::uint32_t value) {
   DWORD data = value;
-  return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) ==
-         ERROR_SUCCESS;
+  return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) == ERROR_SUCCESS;
 }
 
 bool RegKey::SetString(const char* name, const char* text) {
@@ -54,8 +53,7 @@ bool RegKey::SetString(const char* name, const char* text) {
                         static_cast<DWORD>(std::string(text).size() + 1)) == ERROR_SUCCESS;
 }
 
-bool RegisterForUpdateCheck(const char* distinctName, const char* displayName, std::uint32_t build,
-                            bool withFilePath) {
+bool RegisterForUpdateCheck(const char* distinctName, const char* displayName, std::uint32_t build, bool withFilePath) {
   const MakerAddresses& maker = gMakerAddresses;
   RegKey key;
   // Without the tool's key there is no tool to register with.

@@ -35,5 +35,4 @@ class RegKey {
 // sub-key (Build, DistinctName, DisplayName and, when asked, FilePath) below
 // the shared key. True when done or when the shared key does not exist (then
 // nothing is written); false when a step failed (what was written stays).
-bool RegisterForUpdateCheck(const char* distinctName, const char* displayName, std::uint32_t build,
-                            bool withFilePath);
+bool RegisterForUpdateCheck(const char* distinctName, const char* displayName, std::uint32_t build, bool withFilePath);

@@ -32,9 +32,7 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam)
       EndPaint(link, &paint);
       return 0;
     }
-    case WM_SETCURSOR:
-      SetCursor(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_LINK_HAND)));
-      return TRUE;
+    case WM_SETCURSOR: SetCursor(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_LINK_HAND))); return TRUE;
     case WM_LBUTTONDOWN:
       ShellExecuteA(nullptr, nullptr, gMakerAddresses.siteUrl.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       return 0;
@@ -64,26 +62,22 @@ void SetUpDialog(HWND dialog) {
   underlined.lfUnderline = TRUE;
   gLinkFont.Reset(CreateFontIndirectA(&underlined));
   HWND link = GetDlgItem(dialog, IDC_VERSION_LINK);
-  gLinkBaseProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(link, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkProc)));
+  gLinkBaseProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(link, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkProc)));
   const ToolTipEntry tips[] = {{IDC_VERSION_LINK, gMakerAddresses.siteUrl.c_str()}, {-1, nullptr}};
   CreateToolTips(dialog, instance, tips);
 }
 
 INT_PTR CALLBACK VersionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      SetUpDialog(dialog);
-      return TRUE;
+    case WM_INITDIALOG: SetUpDialog(dialog); return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(dialog, 0);
         return TRUE;
       }
       break;
-    case WM_CLOSE:
-      EndDialog(dialog, 0);
-      return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
   }
   return FALSE;
 }

@@ -11,7 +11,7 @@
 #define IDD_COLUMNS 109
 #define IDD_GENERAL_PAGE 110
 #define IDD_VERSION 111
-#define IDC_LINK_HAND 112         // cursor over the version dialog's link
+#define IDC_LINK_HAND 112  // cursor over the version dialog's link
 #define IDD_IMAGE_PANE 114
 #define IDD_UPDATE_PAGE 134
 

@@ -27,8 +27,8 @@ ViewerState gViewer;
 
 namespace {
 
-HWND CreateChild(HWND parent, HINSTANCE instance, DWORD extendedStyle, const char* className, DWORD style,
-                 int id, const char* text) {
+HWND CreateChild(HWND parent, HINSTANCE instance, DWORD extendedStyle, const char* className, DWORD style, int id,
+                 const char* text) {
   return CreateWindowExA(extendedStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
@@ -51,8 +51,8 @@ void SetFont(HWND window, const FontHandle& font) {
 bool ViewerWindow::CreateControls(HWND window, HINSTANCE instance) {
   // The common controls' classes must be there before the first of them.
   InitCommonControls();
-  HWND tab = CreateChild(window, instance, WS_EX_CONTROLPARENT, WC_TABCONTROLA, WS_CLIPSIBLINGS | WS_TABSTOP,
-                         IDC_TAB, "");
+  HWND tab =
+      CreateChild(window, instance, WS_EX_CONTROLPARENT, WC_TABCONTROLA, WS_CLIPSIBLINGS | WS_TABSTOP, IDC_TAB, "");
   const DWORD paneStyle = WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
                           ES_READONLY | ES_WANTRETURN;
   for (HWND& pane : gViewer.infoPanes) {
@@ -61,10 +61,10 @@ bool ViewerWindow::CreateControls(HWND window, HINSTANCE instance) {
   gViewer.pathBox = CreateChild(window, instance, WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE, "EDIT",
                                 WS_TABSTOP | ES_READONLY, IDC_PATH_BOX, "");
   for (int i = 0; i < 2; ++i) gViewer.imagePanes[i] = ImagePane::Create(window, instance, i);
-  gViewer.renameButton = CreateChild(window, instance, WS_EX_CONTROLPARENT, "BUTTON", WS_TABSTOP, IDC_RENAME_BUTTON,
-                                     "ファイル名変更");
-  gViewer.editButton = CreateChild(window, instance, WS_EX_CONTROLPARENT, "BUTTON", WS_TABSTOP, IDC_EDIT_BUTTON,
-                                   "編集");
+  gViewer.renameButton =
+      CreateChild(window, instance, WS_EX_CONTROLPARENT, "BUTTON", WS_TABSTOP, IDC_RENAME_BUTTON, "ファイル名変更");
+  gViewer.editButton =
+      CreateChild(window, instance, WS_EX_CONTROLPARENT, "BUTTON", WS_TABSTOP, IDC_EDIT_BUTTON, "編集");
   gViewer.tabs.Attach(tab);
   return tab && gViewer.infoPanes[0] && gViewer.infoPanes[1] && gViewer.pathBox && gViewer.imagePanes[0] &&
          gViewer.imagePanes[1] && gViewer.renameButton && gViewer.editButton;
@@ -224,9 +224,7 @@ LRESULT CALLBACK ViewerWindow::Procedure(HWND window, UINT message, WPARAM wPara
       }
       OnCreate(window);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) {
         gWindowSettings.fullScreen = true;
@@ -252,20 +250,14 @@ LRESULT CALLBACK ViewerWindow::Procedure(HWND window, UINT message, WPARAM wPara
     case WM_COPYDATA:
       if (lParam) OnCopyData(window, *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
       return 0;
-    case WM_NOTIFY:
-      OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-      return 0;
-    case WM_COMMAND:
-      OnCommand(window, LOWORD(wParam));
-      return 0;
+    case WM_NOTIFY: OnNotify(*reinterpret_cast<const NMHDR*>(lParam)); return 0;
+    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       OnSplitterMouse(wParam, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return 0;
-    case WM_DROPFILES:
-      OnDropFiles(reinterpret_cast<HDROP>(wParam));
-      return 0;
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -19,12 +19,12 @@ struct ViewerState {
   std::string commandLine;
   HWND window = nullptr;
   TabControl tabs;
-  HWND infoPanes[2] = {};   // read-only edit controls
+  HWND infoPanes[2] = {};  // read-only edit controls
   HWND imagePanes[2] = {};
   HWND pathBox = nullptr;
   HWND renameButton = nullptr;
   HWND editButton = nullptr;
-  int barHeight = 20;        // |height of font 1| + 8
+  int barHeight = 20;           // |height of font 1| + 8
   bool controlsFailed = false;  // the window was destroyed while it was made
   // -1 while an open operation has made or found no row yet; then the tab
   // of the first file that did.

@@ -20,11 +20,9 @@ constexpr int kBoundButtons = 8;  // the key table of config.dat binds buttons 0
 void EnterProgramFolder() {
   char path[MAX_PATH];
   DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH)
-    return;
+  if (length == 0 || length >= MAX_PATH) return;
   char* lastSeparator = strrchr(path, '\\');
-  if (lastSeparator == nullptr)
-    return;
+  if (lastSeparator == nullptr) return;
   *lastSeparator = '\0';
   SetCurrentDirectoryA(path);
 }
@@ -40,8 +38,7 @@ int Play(App& app, Config& config, bool fullScreen, HINSTANCE instance, int show
       return kFailed;
     }
     gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, kBoundButtons);
-    if (fullScreen)
-      app.Window()->HideCursor();
+    if (fullScreen) app.Window()->HideCursor();
     CreateHostFolder("SaveData");
     gTaskManager->Add(new GameScene<FrontEndScenes>);
     app.Run(config.frameSkip);
@@ -58,8 +55,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   auto app = std::make_unique<App>();
   MessageAnswer answer =
       ShowMessageBox("フルスクリーンで起動するぜ？", "けるぶらめっせーじ", MessageButtons::kYesNoCancel);
-  if (answer == MessageAnswer::kCancel)
-    return kCancelled;
+  if (answer == MessageAnswer::kCancel) return kCancelled;
   auto config = std::make_unique<Config>();
   int result = Play(*app, *config, answer == MessageAnswer::kYes, instance, showCommand);
   config.reset();

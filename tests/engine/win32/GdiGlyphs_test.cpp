@@ -13,7 +13,7 @@ namespace {
 
 // Passes GDI's glyphs on and notes which codes were asked for.
 class NotingGlyphs : public GlyphSource {
-public:
+ public:
   explicit NotingGlyphs(GlyphSource& inner) : inner_(inner) {}
   bool SelectFont(int height, int weight, const std::string& face) override {
     return inner_.SelectFont(height, weight, face);
@@ -26,7 +26,7 @@ public:
   }
   std::vector<unsigned> codes;
 
-private:
+ private:
   GlyphSource& inner_;
 };
 
@@ -47,8 +47,7 @@ TEST(GdiGlyphs, MsGothicGivesFullAndHalfWidthGlyphsAndBlanks) {
   EXPECT_TRUE(blank.levels.empty());
   EXPECT_EQ(kana.advance, blank.advance);
   int darkest = 0;
-  for (std::uint8_t level : kana.levels)
-    darkest = std::max<int>(darkest, level);
+  for (std::uint8_t level : kana.levels) darkest = std::max<int>(darkest, level);
   EXPECT_EQ(64, darkest);  // 65 grey levels
   gdi->Release();
 }
@@ -63,8 +62,7 @@ TEST(GdiGlyphs, AJapaneseSentenceDrawsEachCharacterOnce) {
   const std::string sentence = "けるぶらの冒険、始まり。";  // twelve characters
   TtfExtent extent = RasteriseText(glyphs, sentence, 580, style, image);
   ASSERT_EQ(12u, glyphs.codes.size());
-  for (unsigned code : glyphs.codes)
-    EXPECT_GT(code, 0x8140u);
+  for (unsigned code : glyphs.codes) EXPECT_GT(code, 0x8140u);
   GlyphImage kana;
   glyphs.Glyph(0x82A0, kana);
   EXPECT_EQ(12 * (kana.advance + 2), extent.usedWidth);
@@ -72,10 +70,8 @@ TEST(GdiGlyphs, AJapaneseSentenceDrawsEachCharacterOnce) {
   int shaded = 0, outline = 0;
   for (std::uint32_t texel : texels) {
     std::uint32_t r = texel >> 16 & 0xFF, g = texel >> 8 & 0xFF, b = texel & 0xFF, a = texel >> 24;
-    if (a > 200 && b >= 0xF0 && r == g && r >= 0x78 && r <= 0xC0)
-      ++shaded;
-    if (a > 200 && texel == (a << 24 | 0x111111))
-      ++outline;
+    if (a > 200 && b >= 0xF0 && r == g && r >= 0x78 && r <= 0xC0) ++shaded;
+    if (a > 200 && texel == (a << 24 | 0x111111)) ++outline;
   }
   EXPECT_GT(shaded, 12 * 20);
   EXPECT_GT(outline, 12 * 20);

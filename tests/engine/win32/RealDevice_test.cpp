@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Covers the screen with one colour: no texture, colour mode 2 (the vertex
 // colour), opaque.
 class FillTask : public Task {
-public:
+ public:
   FillTask() : Task(1, 1) {}
   void Draw() override {
     Sprite sprite(0, 480, 640, 0);
@@ -29,12 +29,12 @@ public:
   }
   std::uint32_t colour = 0;
 
-private:
+ private:
   Drawable drawable_;
 };
 
 class RealDeviceTest : public ::testing::Test {
-protected:
+ protected:
   RealDeviceTest() : previous_(fs::current_path()) {
     folder_ = fs::temp_directory_path() / ("qdv-device-" + std::to_string(GetCurrentProcessId()));
     fs::create_directories(folder_);
@@ -46,7 +46,7 @@ protected:
     fs::remove_all(folder_, ignored);
   }
 
-private:
+ private:
   fs::path previous_;
   fs::path folder_;
 };

@@ -22,32 +22,29 @@ using Clock = std::chrono::steady_clock;
 // loop: without a wrap the track's read position moves on by exactly one
 // half of the buffer.
 class RefillCounter {
-public:
+ public:
   std::atomic<int> refills{0};
   std::atomic<int> wraps{0};
 
   void OnRefill(std::uint32_t half) {
     const MusicTrack* track = gMusicManager != nullptr ? gMusicManager->StreamTrack() : nullptr;
-    if (track == nullptr)
-      return;
+    if (track == nullptr) return;
     const std::uint32_t position = track->position;  // already moved on (see RefillFreedHalf)
-    if (refills++ > 0 && position != last_ + half)
-      ++wraps;
+    if (refills++ > 0 && position != last_ + half) ++wraps;
     last_ = position;
   }
   void Restart() { refills = 0; }
 
-private:
+ private:
   std::uint32_t last_ = 0;
 };
 
 class CountingStream : public StreamBuffer {
-public:
+ public:
   CountingStream(std::shared_ptr<StreamBuffer> real, std::uint32_t half, RefillCounter& counter)
       : real_(std::move(real)), half_(half), counter_(counter) {}
   bool Write(std::uint32_t offset, const void* bytes, std::uint32_t count) override {
-    if (count == half_)
-      counter_.OnRefill(half_);
+    if (count == half_) counter_.OnRefill(half_);
     return real_->Write(offset, bytes, count);
   }
   void Play(bool loop) override { real_->Play(loop); }
@@ -59,7 +56,7 @@ public:
   void WakeStopped() override { real_->WakeStopped(); }
   void ClearWakes() override { real_->ClearWakes(); }
 
-private:
+ private:
   std::shared_ptr<StreamBuffer> real_;
   std::uint32_t half_;
   RefillCounter& counter_;
@@ -67,7 +64,7 @@ private:
 
 // The product's DirectSound device, with the refills of its streams counted.
 class CountingAudioDevice : public AudioDevice {
-public:
+ public:
   CountingAudioDevice(RefillCounter& counter) : real_(CreateAudioDevice()), counter_(counter) {}
   AudioOpenResult Open(void* window) override { return real_->Open(window); }
   std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, std::uint32_t size,
@@ -77,19 +74,18 @@ public:
   std::shared_ptr<StreamBuffer> CreateStreamBuffer(const PcmFormat& format, std::uint32_t size,
                                                    const std::string& label) override {
     std::shared_ptr<StreamBuffer> real = real_->CreateStreamBuffer(format, size, label);
-    if (!real)
-      return nullptr;
+    if (!real) return nullptr;
     counter_.Restart();
     return std::make_shared<CountingStream>(real, size / 2, counter_);
   }
 
-private:
+ private:
   std::unique_ptr<AudioDevice> real_;
   RefillCounter& counter_;
 };
 
 class Win32SoundTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     window_ = CreateWindowExA(0, "STATIC", "sound test", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
@@ -148,8 +144,7 @@ TEST_F(Win32SoundTest, ManyCyclesOfPlayPauseResumeStopAndSwitchEnd) {
     gMusicManager->Pause();
     gMusicManager->Resume();
     gMusicManager->Resume();
-    if (i % 5 == 4)
-      gMusicManager->Stop();
+    if (i % 5 == 4) gMusicManager->Stop();
   }
   gMusicManager->Play(tracks[0]);
   EXPECT_TRUE(WaitForWraps(1, std::chrono::seconds(10)));  // the last one still streams

@@ -49,8 +49,8 @@ class Conformance : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(plugin->module, nullptr) << "LoadLibrary failed: " << gOptions.plugin;
-    ASSERT_TRUE(plugin->getPluginRevision && plugin->getPluginInfo && plugin->getColumnInfo &&
-                plugin->isSupported && plugin->getFileInfoList)
+    ASSERT_TRUE(plugin->getPluginRevision && plugin->getPluginInfo && plugin->getColumnInfo && plugin->isSupported &&
+                plugin->getFileInfoList)
         << "a required export is missing";
   }
 
@@ -287,8 +287,9 @@ int main(int argc, char** argv) {
     }
   }
   if (gOptions.plugin.empty()) {
-    std::fprintf(stderr, "usage: zpx_conformance PLUGIN.zpx --revision=R --columns=C --head=H --infos=N "
-                         "[--accept=FILE]... [--refuse=FILE]...\n");
+    std::fprintf(stderr,
+                 "usage: zpx_conformance PLUGIN.zpx --revision=R --columns=C --head=H --infos=N "
+                 "[--accept=FILE]... [--refuse=FILE]...\n");
     return 2;
   }
   return RUN_ALL_TESTS();

@@ -135,13 +135,9 @@ int WINAPI GetFileInfoList(const void* p, DWORD n, char** out) {
 int WINAPI GetFileInfoText1(const void* p, DWORD n, char** out) { return FileText(1, p, n, out); }
 int WINAPI GetFileInfoText2(const void* p, DWORD n, char** out) { return FileText(2, p, n, out); }
 
-int WINAPI GetFileInfoImage1(const void* p, DWORD n, HLOCAL* bits, HLOCAL* info) {
-  return FileImage(p, n, bits, info);
-}
+int WINAPI GetFileInfoImage1(const void* p, DWORD n, HLOCAL* bits, HLOCAL* info) { return FileImage(p, n, bits, info); }
 
-int WINAPI GetFileInfoImage2(const void* p, DWORD n, HLOCAL* bits, HLOCAL* info) {
-  return FileImage(p, n, bits, info);
-}
+int WINAPI GetFileInfoImage2(const void* p, DWORD n, HLOCAL* bits, HLOCAL* info) { return FileImage(p, n, bits, info); }
 
 int WINAPI EditDialog(HWND, const char*) { return IntSetting("EDIT", kCancelled); }
 int WINAPI ConfigDialog(HWND) { return IntSetting("CONFIG", kCancelled); }

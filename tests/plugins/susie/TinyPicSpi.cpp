@@ -43,8 +43,8 @@ std::string Setting(const char* key, const char* fallback) {
 void Log(const std::string& line) {
   std::string path = Setting("LOG", "");
   if (path.empty()) return;
-  HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_ALWAYS, 0, nullptr);
+  HANDLE file =
+      CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   char module[MAX_PATH] = {};
   GetModuleFileNameA(gModule, module, sizeof module);
@@ -205,8 +205,8 @@ extern "C" int WINAPI GetPictureInfo(const void* bytes, LONG_PTR size, unsigned 
   return Hostile("fail_after_alloc") ? kUnknownFormat : kSusieOk;
 }
 
-extern "C" int WINAPI GetPicture(const void* bytes, LONG_PTR size, unsigned flag, HLOCAL* info, HLOCAL* bits,
-                                 FARPROC, LONG_PTR) {
+extern "C" int WINAPI GetPicture(const void* bytes, LONG_PTR size, unsigned flag, HLOCAL* info, HLOCAL* bits, FARPROC,
+                                 LONG_PTR) {
   Log("GetPicture " + std::to_string(size) + " " + std::to_string(flag));
   TinyPic picture;
   if (flag != kSusieFromMemory || !ReadTinyPic(bytes, size, picture)) return kUnknownFormat;

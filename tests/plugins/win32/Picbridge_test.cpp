@@ -1,7 +1,7 @@
 // picbridge.zpx loaded as the viewer loads it, with copies of the test Susie
 // plug-in registered in the ini file beside it.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -73,7 +73,9 @@ TEST_F(PicbridgeTest, RowsTellSizeDepthReaderAndEmbeddedText) {
   const Case cases[] = {
       {MakeTinyPic(5, 3, 8, "灰色の絵"), true, {"", "5", "3", "8", "", "", "b.spi", "灰色の絵", ""}, "灰色の絵"},
       {MakeTinyPic(2, 7, 24, ""), true, {"", "2", "7", "24", "", "", "b.spi", "", ""}, ""},
-      {MakeTinyPic(1, 1, 8, longText), true, {"", "1", "1", "8", "", "", "b.spi", longText.substr(0, 511), ""},
+      {MakeTinyPic(1, 1, 8, longText),
+       true,
+       {"", "1", "1", "8", "", "", "b.spi", longText.substr(0, 511), ""},
        longText},
       // Accepted, but the reader cannot describe it: no row.
       {MakeTinyPic(5, 3, 8, "").substr(0, 20), true, {}, "(refused)"},
@@ -187,8 +189,7 @@ class RegisterDialog {
 
 // Runs the plug-in's settings dialog with act doing what a person does in it;
 // answers ConfigDialog's result.
-template <class Act>
-int RunRegisterDialog(ZpxLibrary& plugin, Act act) {
+template <class Act> int RunRegisterDialog(ZpxLibrary& plugin, Act act) {
   DialogScript script({{RegisterDialog::kTitle, [&](HWND dialog) { act(RegisterDialog(dialog)); }}});
   int result = plugin.configDialog(nullptr);
   EXPECT_TRUE(script.Done()) << "the dialog did not show";

@@ -19,8 +19,7 @@ std::string ReadWhole(const std::string& path) {
   std::string bytes;
   if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
     char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-      bytes.append(chunk, got);
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
     std::fclose(file);
   }
   return bytes;
@@ -61,8 +60,7 @@ class ReplayPluginTest : public ::testing::Test {
     }
     EXPECT_GE(LocalSize(block), 7 * kColumnCellSize);
     std::vector<std::string> cells;
-    for (int i = 0; i < 7; ++i)
-      cells.emplace_back(block + kColumnCellSize * i);
+    for (int i = 0; i < 7; ++i) cells.emplace_back(block + kColumnCellSize * i);
     LocalFree(block);
     return cells;
   }
@@ -97,7 +95,8 @@ TEST_F(ReplayPluginTest, ListsTheFixtureAndEngineWrittenReplays) {
   EXPECT_EQ(Cells(fixture), (std::vector<std::string>{"", "AB", "2006/03/09", "2-5-1", "12345", "50", ""}));
 
   const std::string engine = folder / "QDV_Replay0001.rpy";
-  ASSERT_TRUE(SaveReplay(engine, {"\x83\x4e\x83\x42(ry", 2007, 1, 1, 4000000000u, 100, 7, 12, 3, std::string("\x10\0\x18\0", 4)}));
+  ASSERT_TRUE(SaveReplay(
+      engine, {"\x83\x4e\x83\x42(ry", 2007, 1, 1, 4000000000u, 100, 7, 12, 3, std::string("\x10\0\x18\0", 4)}));
   EXPECT_EQ(Cells(engine),
             (std::vector<std::string>{"", "\x83\x4e\x83\x42(ry", "2007/01/01", "7-12-3", "4000000000", "100", ""}));
 
@@ -155,8 +154,7 @@ TEST_F(ReplayPluginTest, OkWithANewTextAppendsTheTrailer) {
 
 TEST_F(ReplayPluginTest, LongCommentsAreShownAndSavedWhole) {
   std::string comment(300, 'z');
-  for (int i = 0; i < 150; ++i)
-    comment += "\x83\x4e";  // a double-byte character
+  for (int i = 0; i < 150; ++i) comment += "\x83\x4e";  // a double-byte character
   const std::string path = folder.Write("r.rpy", kFixture + std::string("\x58\x02\0\0", 4) + comment);
   std::string shown;
   EXPECT_EQ(Edit(path,
@@ -172,18 +170,34 @@ TEST_F(ReplayPluginTest, LongCommentsAreShownAndSavedWhole) {
 }
 
 TEST_F(ReplayPluginTest, NothingIsWrittenUnlessTheTextChanged) {
-  const std::string original = kFixture + std::string("\x0A\0\0\0" "0123456789", 14);
+  const std::string original = kFixture + std::string(
+                                              "\x0A\0\0\0"
+                                              "0123456789",
+                                              14);
   struct Case {
     const char* what;
     EditorAction action;
     int result;
   };
   const Case cases[] = {
-      {"cancel", [](HWND dialog, HWND edit) { ReplaceText(edit, "other"); DialogScript::Press(dialog, IDCANCEL); }, kCancelled},
-      {"close box", [](HWND dialog, HWND edit) { ReplaceText(edit, "other"); PostMessageA(dialog, WM_CLOSE, 0, 0); },
+      {"cancel",
+       [](HWND dialog, HWND edit) {
+         ReplaceText(edit, "other");
+         DialogScript::Press(dialog, IDCANCEL);
+       },
+       kCancelled},
+      {"close box",
+       [](HWND dialog, HWND edit) {
+         ReplaceText(edit, "other");
+         PostMessageA(dialog, WM_CLOSE, 0, 0);
+       },
        kCancelled},
       {"OK untouched", [](HWND dialog, HWND) { DialogScript::Press(dialog, IDOK); }, kOk},
-      {"OK, same text typed again", [](HWND dialog, HWND edit) { ReplaceText(edit, "0123456789"); DialogScript::Press(dialog, IDOK); },
+      {"OK, same text typed again",
+       [](HWND dialog, HWND edit) {
+         ReplaceText(edit, "0123456789");
+         DialogScript::Press(dialog, IDOK);
+       },
        kOk},
   };
   for (const Case& c : cases) {
@@ -197,7 +211,12 @@ TEST_F(ReplayPluginTest, NothingIsWrittenUnlessTheTextChanged) {
 
   // An empty comment over the ten-byte one: ten bytes shorter, four zero bytes at the end.
   const std::string path = folder.Write("r.rpy", original);
-  EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, ""); DialogScript::Press(dialog, IDOK); }), kOk);
+  EXPECT_EQ(Edit(path,
+                 [](HWND dialog, HWND edit) {
+                   ReplaceText(edit, "");
+                   DialogScript::Press(dialog, IDOK);
+                 }),
+            kOk);
   EXPECT_EQ(ReadWhole(path), kFixture + std::string(4, '\0'));
 }
 
@@ -208,11 +227,20 @@ TEST_F(ReplayPluginTest, FilesThatAreNoReplayAreNeverWritten) {
   huge.replace(4, 8, 8, '\xFF');
   for (const std::string& bytes : {flipped, huge, std::string("QDV_")}) {
     const std::string path = folder.Write("bad.rpy", bytes);
-    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }), kReadError);
+    EXPECT_EQ(Edit(path,
+                   [](HWND dialog, HWND edit) {
+                     ReplaceText(edit, "abc");
+                     DialogScript::Press(dialog, IDOK);
+                   }),
+              kReadError);
     EXPECT_EQ(ReadWhole(path), bytes);
   }
   // A file that cannot be opened at all: nothing to write to.
-  EXPECT_EQ(Edit(folder / "missing.rpy", [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }),
+  EXPECT_EQ(Edit(folder / "missing.rpy",
+                 [](HWND dialog, HWND edit) {
+                   ReplaceText(edit, "abc");
+                   DialogScript::Press(dialog, IDOK);
+                 }),
             kReadError);
   EXPECT_EQ(GetFileAttributesA((folder / "missing.rpy").c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -224,7 +252,12 @@ TEST_F(ReplayPluginTest, ReadOnlyOrBusyReplaysAreLeftAlone) {
   HANDLE other = CreateFileA(busy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   for (const std::string& path : {readOnly, busy}) {
-    EXPECT_EQ(Edit(path, [](HWND dialog, HWND edit) { ReplaceText(edit, "abc"); DialogScript::Press(dialog, IDOK); }), kReadError);
+    EXPECT_EQ(Edit(path,
+                   [](HWND dialog, HWND edit) {
+                     ReplaceText(edit, "abc");
+                     DialogScript::Press(dialog, IDOK);
+                   }),
+              kReadError);
     EXPECT_EQ(ReadWhole(path), kFixture);
   }
   CloseHandle(other);

@@ -30,9 +30,8 @@ TEST_F(SusieHostingTest, BindsOnlyTheExactTypeTexts) {
     SusieModule::Type bound;
   };
   const Case cases[] = {
-      {"00IN", SusieModule::kImagePlugin}, {"00AM", SusieModule::kArchivePlugin},
-      {"00in", SusieModule::kNotBound},    {"00IN ", SusieModule::kNotBound},
-      {" 00IN", SusieModule::kNotBound},   {"", SusieModule::kNotBound},
+      {"00IN", SusieModule::kImagePlugin}, {"00AM", SusieModule::kArchivePlugin}, {"00in", SusieModule::kNotBound},
+      {"00IN ", SusieModule::kNotBound},   {" 00IN", SusieModule::kNotBound},     {"", SusieModule::kNotBound},
   };
   int copy = 0;
   for (const Case& c : cases) {
@@ -63,7 +62,8 @@ TEST_F(SusieHostingTest, ShortDataArrivesZeroPaddedAndNamedFilesAlsoByHandle) {
 
   // As the viewer's name test gives it: the file's first byte and its name.
   EXPECT_NE(module.Accept(Bytes(member), 1, path.c_str()), 0);
-  EXPECT_EQ(stage.TakeLog(), (Lines{"a.spi: IsSupported " + path + " buffer 1", "a.spi: IsSupported " + path + " file 100"}));
+  EXPECT_EQ(stage.TakeLog(),
+            (Lines{"a.spi: IsSupported " + path + " buffer 1", "a.spi: IsSupported " + path + " file 100"}));
 
   SusieModule refusing;
   ASSERT_TRUE(refusing.OpenImagePlugin(stage.AddSpi("no.spi", {{"ACCEPT", "0"}}).c_str()));
@@ -142,9 +142,8 @@ class HeldSpi {
 };
 
 TEST_F(SusieHostingTest, MalformedAnswersAreRefusedAndTheirBlocksFreed) {
-  const char* const cases[] = {"short_palette", "short_bits", "tall",   "wide",         "masks",
-                               "rle",           "header_size", "short_header", "same_block", "no_bits",
-                               "fail_after_alloc"};
+  const char* const cases[] = {"short_palette", "short_bits",   "tall",       "wide",    "masks",           "rle",
+                               "header_size",   "short_header", "same_block", "no_bits", "fail_after_alloc"};
   std::string file = MakeTinyPic(5, 3, 8, "text");
   int copy = 0;
   for (const char* hostile : cases) {

@@ -17,10 +17,22 @@ Block* BlockFor(char symbol) {
   switch (symbol) {
     case '#': block = new SolidBlock; break;
     case '-': block = new OneWayBlock; break;
-    case '=': block = new OneWayBlock; block->landingKind = 2; break;
-    case 'i': block = new SolidBlock; block->landingKind = 2; break;
-    case '^': block = new SolidBlock; block->dangerSides = kDangerTop; break;
-    case '>': block = new SolidBlock; block->dangerSides = kDangerLeft; break;
+    case '=':
+      block = new OneWayBlock;
+      block->landingKind = 2;
+      break;
+    case 'i':
+      block = new SolidBlock;
+      block->landingKind = 2;
+      break;
+    case '^':
+      block = new SolidBlock;
+      block->dangerSides = kDangerTop;
+      break;
+    case '>':
+      block = new SolidBlock;
+      block->dangerSides = kDangerLeft;
+      break;
     case 'p': block = new ProbeBlock; break;
     case '~': block = new DecorBlock; break;
     default: break;

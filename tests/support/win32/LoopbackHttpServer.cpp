@@ -46,9 +46,7 @@ std::vector<std::string> LoopbackHttpServer::Requests() const {
   return requests_;
 }
 
-std::string LoopbackHttpServer::Ok(const std::string& body) {
-  return Ok(body, static_cast<long long>(body.size()));
-}
+std::string LoopbackHttpServer::Ok(const std::string& body) { return Ok(body, static_cast<long long>(body.size())); }
 
 std::string LoopbackHttpServer::Ok(const std::string& body, long long announced) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(announced) +

@@ -2,8 +2,7 @@
 
 namespace {
 
-template <class Proc>
-void Bind(HMODULE module, Proc& proc, const char* name) {
+template <class Proc> void Bind(HMODULE module, Proc& proc, const char* name) {
   proc = module ? reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 

@@ -52,7 +52,8 @@ class ArchiveAccessTest : public ::testing::Test {
     std::vector<Offered> offered;
     bool result = OpenArchiveFile(path.c_str(), [&offered](const RowSource& member) {
       EXPECT_TRUE(member.member);
-      offered.push_back({member.path, member.archivePath,
+      offered.push_back({member.path,
+                         member.archivePath,
                          std::string(static_cast<const char*>(member.data), member.size),
                          {member.creationTime, member.accessTime, member.writeTime}});
     });
@@ -141,7 +142,7 @@ TEST_F(ArchiveAccessTest, EachTimeComesFromTheBestAnswerOfTheArchiver) {
   for (int kind = 0; kind < 3; ++kind) exact.fileTimes[kind] = FileTimeOf(kJune2001 + kind * (kJune2002 - kJune2001));
   for (std::uint32_t& seconds : exact.seconds) seconds = kJune2005;
   TestMember mixed = Member("mixed.txt", "FAKE");
-  mixed.seconds[1] = kJune2005;           // access: seconds only
+  mixed.seconds[1] = kJune2005;                // access: seconds only
   mixed.fileTimes[2] = FileTimeOf(kJune2003);  // write: exact only
   std::string path = WriteArchive("t.lzh", {exact, mixed});
   struct Case {
@@ -171,10 +172,17 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
   TestMember huge = Member("huge.bin", "FAKE");
   huge.declaredSize = kMaxMemberBytes + 1;
   std::vector<TestMember> members = {
-      Member("dir/", ""), Member("dir\\sub\\", ""), empty, huge,
-      Member("q\"x.txt", "FAKE"), Member("tab\tx.txt", "FAKE"), Member("del\x7F.txt", "FAKE"),
+      Member("dir/", ""),
+      Member("dir\\sub\\", ""),
+      empty,
+      huge,
+      Member("q\"x.txt", "FAKE"),
+      Member("tab\tx.txt", "FAKE"),
+      Member("del\x7F.txt", "FAKE"),
       Member(std::string(600, 'n'), "FAKE"),  // fills the whole name field
-      Member("../up.txt", "FAKE"), Member("C:x.txt", "FAKE"), Member("\\abs.txt", "FAKE"),
+      Member("../up.txt", "FAKE"),
+      Member("C:x.txt", "FAKE"),
+      Member("\\abs.txt", "FAKE"),
       Member("dir/ok.txt", "FAKE"),
   };
   ASSERT_TRUE(archivers.Install("UnZip32.dll"));

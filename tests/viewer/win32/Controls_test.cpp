@@ -31,8 +31,13 @@ TEST(Controls, ScrollSteps) {
     int position;
   };
   const Case cases[] = {
-      {SB_PAGEUP, 72},  {SB_PAGEDOWN, 328}, {MAKEWPARAM(SB_THUMBTRACK, 77), 77},
-      {MAKEWPARAM(SB_THUMBPOSITION, 9), 9}, {SB_LINEDOWN, 200}, {SB_LINEUP, 200}, {SB_ENDSCROLL, 200},
+      {SB_PAGEUP, 72},
+      {SB_PAGEDOWN, 328},
+      {MAKEWPARAM(SB_THUMBTRACK, 77), 77},
+      {MAKEWPARAM(SB_THUMBPOSITION, 9), 9},
+      {SB_LINEDOWN, 200},
+      {SB_LINEUP, 200},
+      {SB_ENDSCROLL, 200},
   };
   for (const Case& c : cases) EXPECT_EQ(StepScrollPosition(200, c.request), c.position) << c.request;
 }

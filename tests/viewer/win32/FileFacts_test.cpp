@@ -29,10 +29,9 @@ TEST(FileFacts, ReadFileToRefBuffer) {
     const char* bytes;  // nullptr: the read fails
   };
   const Case cases[] = {
-      {ten, 54, true, nullptr},     {ten, 54, false, "0123456789"}, {ten, 0, true, "0123456789"},
-      {ten, 4, true, "0123"},       {ten, 10, true, "0123456789"},  {empty, 0, false, nullptr},
-      {empty, 1, false, nullptr},   {folder.Path(), 0, false, nullptr},
-      {folder / "missing", 0, false, nullptr},
+      {ten, 54, true, nullptr},   {ten, 54, false, "0123456789"},     {ten, 0, true, "0123456789"},
+      {ten, 4, true, "0123"},     {ten, 10, true, "0123456789"},      {empty, 0, false, nullptr},
+      {empty, 1, false, nullptr}, {folder.Path(), 0, false, nullptr}, {folder / "missing", 0, false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " max " + std::to_string(c.max));

@@ -13,16 +13,14 @@ namespace {
 class FolderScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"a.rpy", "b.bmp", "noext", "sub\\c.rpy", "sub\\deep\\d.rpy",
-                             "other\\e.bmp"}) {
+    for (const char* name : {"a.rpy", "b.bmp", "noext", "sub\\c.rpy", "sub\\deep\\d.rpy", "other\\e.bmp"}) {
       root.Write(name, "x");
     }
   }
 
   // The scan's list without the root in front, sorted (Windows lists in the
   // host's order).
-  std::vector<std::string> Scan(const char* patterns, bool foldersOnly, int depth,
-                                int* count = nullptr) {
+  std::vector<std::string> Scan(const char* patterns, bool foldersOnly, int depth, int* count = nullptr) {
     std::vector<std::string> list{"stale"};
     int n = ScanPath(root.Path().c_str(), list, patterns, foldersOnly, depth);
     if (count) *count = n;
@@ -52,9 +50,7 @@ TEST_F(FolderScanTest, AFoldersOwnFilesComeBeforeItsSubFolders) {
   ScanPath(root.Path().c_str(), list, "*.*", false, -1);
   ASSERT_EQ(list.size(), 6u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(list[i].find('\\', root.Path().size() + 1), std::string::npos);
-  auto position = [&](const char* name) {
-    return std::find(list.begin(), list.end(), root / name) - list.begin();
-  };
+  auto position = [&](const char* name) { return std::find(list.begin(), list.end(), root / name) - list.begin(); };
   EXPECT_LT(position("sub\\c.rpy"), position("sub\\deep\\d.rpy"));
 }
 

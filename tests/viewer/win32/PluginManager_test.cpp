@@ -46,9 +46,7 @@ class PluginManagerTest : public ::testing::Test {
     variables_.push_back(variable);
   }
 
-  static std::string Base(const std::string& name) {
-    return ToUpperText(FileNameOf(name.c_str(), false).c_str());
-  }
+  static std::string Base(const std::string& name) { return ToUpperText(FileNameOf(name.c_str(), false).c_str()); }
 
   void Ini(const char* section, const char* key, const char* value) { settings->WriteText(section, key, value); }
 
@@ -101,7 +99,8 @@ TEST_F(PluginManagerTest, RevisionsDecideTheBindingAndTheImageExports) {
 }
 
 TEST_F(PluginManagerTest, ALibraryWithoutARequiredExportIsRefused) {
-  for (const char* missing : {"GetPluginRevision", "GetPluginInfo", "GetColumnInfo", "IsSupported", "GetFileInfoList"}) {
+  for (const char* missing :
+       {"GetPluginRevision", "GetPluginInfo", "GetColumnInfo", "IsSupported", "GetFileInfoList"}) {
     std::string variant = std::string("fake_no_") + missing;
     std::string path = Install(variant + ".zpx", variant.c_str());
     EXPECT_EQ(PluginManager::LoadOne(path.c_str()), 2) << missing;

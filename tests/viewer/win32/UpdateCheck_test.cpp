@@ -70,11 +70,13 @@ TEST_F(UpdateCheckTest, QuietChecksSpeakOnlyOfNewsAndFailures) {
   server.Respond(LoopbackHttpServer::Ok(kSame));
   EXPECT_TRUE(Check(true, kViewerLongTitle, IDOK).boxes.empty());
   std::vector<std::string> boxes = Check(false, kViewerLongTitle, IDOK).boxes;
-  EXPECT_EQ(boxes, std::vector<std::string>{"新しいバージョンの " + std::string(kViewerLongTitle) + " は見つかりませんでした"});
+  EXPECT_EQ(boxes, std::vector<std::string>{"新しいバージョンの " + std::string(kViewerLongTitle) +
+                                            " は見つかりませんでした"});
 
   server.Respond("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   boxes = Check(true, "エラー", IDOK).boxes;
-  EXPECT_EQ(boxes, std::vector<std::string>{"更新情報の取得に失敗しました\n\nHttpQueryInfo(HTTP_QUERY_STATUS_CODE):404"});
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{"更新情報の取得に失敗しました\n\nHttpQueryInfo(HTTP_QUERY_STATUS_CODE):404"});
   server.Respond(LoopbackHttpServer::Ok("<html>moved</html>"));
   boxes = Check(true, "エラー", IDOK).boxes;
   EXPECT_EQ(boxes, std::vector<std::string>{"更新情報の取得に失敗しました\n\nNotFound:ZORVE"});

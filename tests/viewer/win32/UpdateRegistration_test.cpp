@@ -15,9 +15,9 @@ class UpdateRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     base_ = "Software\\QdvTests\\Registration" + std::to_string(GetCurrentProcessId());
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, base_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, base_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_, nullptr),
+        ERROR_SUCCESS);
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, root_), ERROR_SUCCESS);
   }
   void TearDown() override {
@@ -30,8 +30,7 @@ class UpdateRegistrationTest : public ::testing::Test {
   // Makes a key below the redirected HKEY_CURRENT_USER.
   void MakeKey(const char* path, DWORD options = 0) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(root_, path, 0, nullptr, options, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExA(root_, path, 0, nullptr, options, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
     RegCloseKey(key);
   }
   bool HasKey(const char* path) {

@@ -69,9 +69,7 @@ class ViewerWindowTest : public ::testing::Test {
     Tab(tab).list.GetItemText(row, column, text);
     return text.Text();
   }
-  static void SelectRow(int row) {
-    ViewerWindow::CurrentTab()->list.Select(row);
-  }
+  static void SelectRow(int row) { ViewerWindow::CurrentTab()->list.Select(row); }
   static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
   // Paths dropped on the window as the shell hands them over.
   static void Drop(const std::vector<std::string>& paths) {
@@ -221,11 +219,8 @@ TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
     bool error;
     const char* listed;  // the row's file afterwards
   } cases[] = {
-      {"..\\escaped.rpy", true, "old.rpy"},
-      {"sub/x.rpy", true, "old.rpy"},
-      {"taken.rpy", true, "old.rpy"},
-      {"OLD.RPY", false, "old.rpy"},
-      {"new.rpy", false, "new.rpy"},
+      {"..\\escaped.rpy", true, "old.rpy"}, {"sub/x.rpy", true, "old.rpy"}, {"taken.rpy", true, "old.rpy"},
+      {"OLD.RPY", false, "old.rpy"},        {"new.rpy", false, "new.rpy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,7 +283,8 @@ TEST_F(ViewerWindowTest, ClickingAColumnTwiceReversesTheOrder) {
   click.iSubItem = 0;
   auto order = [] {
     std::string names;
-    for (int row = 0; row < 3; ++row) names += FileNameOf(ViewerWindow::CurrentTab()->KeyOfRow(row)->path.c_str(), false);
+    for (int row = 0; row < 3; ++row)
+      names += FileNameOf(ViewerWindow::CurrentTab()->KeyOfRow(row)->path.c_str(), false);
     return names;
   };
   // The fake's first column reads "c0 <size>".

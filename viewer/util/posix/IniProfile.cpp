@@ -45,8 +45,7 @@ bool IsAnySection(const std::string& line) {
 
 // The line of key within section, or -1; *sectionEnd is the line after the
 // section's last key (or -1 when the section is missing).
-int FindKey(const std::vector<std::string>& lines, const char* section, const char* key,
-            int* sectionEnd) {
+int FindKey(const std::vector<std::string>& lines, const char* section, const char* key, int* sectionEnd) {
   *sectionEnd = -1;
   bool inside = false;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -85,8 +84,8 @@ int ProfileInt(const char* section, const char* key, int fallback, const char* p
   return static_cast<int>(ParseInt64(value.c_str(), false));
 }
 
-void ProfileText(const char* section, const char* key, const char* fallback, char* buffer,
-                 std::size_t size, const char* path) {
+void ProfileText(const char* section, const char* key, const char* fallback, char* buffer, std::size_t size,
+                 const char* path) {
   std::string value;
   if (!FindValue(section, key, path, value)) value = fallback ? fallback : "";
   CopyText(buffer, size, value.c_str());

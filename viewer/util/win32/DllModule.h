@@ -26,8 +26,7 @@ class DllModule {
  protected:
   // proc becomes the entry point exported as ExportPrefix() and name, NULL
   // when it is missing or nothing is loaded.
-  template <class Proc>
-  void BindEntry(Proc& proc, const char* name) const {
+  template <class Proc> void BindEntry(Proc& proc, const char* name) const {
     proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(Export(name)));
   }
   // What the library puts before every export's name: nothing, but for the

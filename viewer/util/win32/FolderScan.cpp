@@ -32,8 +32,7 @@ struct ScanRequest {
 void ScanFolderLevel(const std::string& folder, ScanRequest& request, int depth) {
   std::vector<std::string> subFolders;
   FindHandle search;
-  for (bool found = search.First(JoinPath(folder.c_str(), "*.*").c_str()); found;
-       found = search.Next()) {
+  for (bool found = search.First(JoinPath(folder.c_str(), "*.*").c_str()); found; found = search.Next()) {
     const WIN32_FIND_DATAA& entry = search.Entry();
     if (std::strcmp(entry.cFileName, ".") == 0 || std::strcmp(entry.cFileName, "..") == 0) continue;
     std::string path = JoinPath(folder.c_str(), entry.cFileName);
@@ -56,8 +55,7 @@ void ScanFolderLevel(const std::string& folder, ScanRequest& request, int depth)
 
 }  // namespace
 
-int ScanPath(const char* path, std::vector<std::string>& list, const char* patterns,
-             bool foldersOnly, int maxDepth) {
+int ScanPath(const char* path, std::vector<std::string>& list, const char* patterns, bool foldersOnly, int maxDepth) {
   list.clear();
   ScanRequest request{list, {}, foldersOnly, maxDepth};
   SplitText(patterns, request.patterns, ';', 0);

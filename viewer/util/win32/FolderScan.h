@@ -30,5 +30,4 @@ class FindHandle {
 // sub-folders down (negative: every level). A file path is listed as itself.
 // A folder's own entries come before those of its sub-folders. Answers the
 // number listed.
-int ScanPath(const char* path, std::vector<std::string>& list, const char* patterns,
-             bool foldersOnly, int maxDepth);
+int ScanPath(const char* path, std::vector<std::string>& list, const char* patterns, bool foldersOnly, int maxDepth);

@@ -8,8 +8,8 @@ int ProfileInt(const char* section, const char* key, int fallback, const char* p
   return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
 }
 
-void ProfileText(const char* section, const char* key, const char* fallback, char* buffer,
-                 std::size_t size, const char* path) {
+void ProfileText(const char* section, const char* key, const char* fallback, char* buffer, std::size_t size,
+                 const char* path) {
   GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(size), path);
 }
 

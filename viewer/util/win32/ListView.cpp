@@ -38,9 +38,7 @@ void ListView::Attach(HWND window) {
   SetExtendedStyle(LVS_EX_INFOTIP, true);
 }
 
-int ListView::ItemCount() const {
-  return static_cast<int>(SendMessageA(window_, LVM_GETITEMCOUNT, 0, 0));
-}
+int ListView::ItemCount() const { return static_cast<int>(SendMessageA(window_, LVM_GETITEMCOUNT, 0, 0)); }
 
 void ListView::InsertColumn(const char* title, int format, int width) {
   LVCOLUMNA column = {};
@@ -73,9 +71,7 @@ void ListView::DeleteAllColumns() {
   nextItemParam_ = 0;
 }
 
-int ListView::InsertItem(const char* text, int index) {
-  return InsertItemWithParam(text, nextItemParam_++, index);
-}
+int ListView::InsertItem(const char* text, int index) { return InsertItemWithParam(text, nextItemParam_++, index); }
 
 int ListView::InsertItemWithParam(const char* text, LPARAM parameter, int index) {
   LVITEMA item = {};
@@ -234,7 +230,8 @@ void ListView::AutoSizeColumn(int column, int width) {
     RefBuffer text;
     for (int row = 0, count = ItemCount(); row < count && width != LVSCW_AUTOSIZE; ++row) {
       GetItemText(row, column, text);
-      int cellWidth = static_cast<int>(SendMessageA(window_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.Text())));
+      int cellWidth =
+          static_cast<int>(SendMessageA(window_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.Text())));
       if (cellWidth > limit) width = LVSCW_AUTOSIZE;
     }
   }
