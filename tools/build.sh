@@ -4,7 +4,8 @@
 #   fuzz    clang libFuzzer targets
 #   win64   x86_64 mingw-w64: programs, plug-ins, game data, tests (wine64)
 #   win32   i686 mingw-w64: programs and plug-ins (compiled only)
-# Further arguments are build targets (default: all).
+# Further arguments are build targets (default: all). QDV_JOBS caps the
+# parallel jobs (default: one per core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 flavor=${1:?usage: tools/build.sh native|fuzz|win64|win32 [targets...]}
@@ -28,4 +29,4 @@ done
 cmake "${configure[@]}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+cmake --build "$dir" -j "${QDV_JOBS:-$(nproc)}" "${targets[@]}"
