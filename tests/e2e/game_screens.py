@@ -22,6 +22,9 @@ BOARD_RED = (255, 0, 0)
 # wipe uncovers first, and near the top left corner, which it uncovers last.
 TITLE_CENTRE = (318, 310)
 TITLE_CORNER = (10, 450)
+# The stand-in world map's rows, in the order of its table
+# (frontend/WorldMapScene.cpp); a stage is chosen by its id.
+STAND_IN_STAGES = ["0099", "1011"]
 
 
 def close_to(actual, expected, tolerance):
@@ -70,6 +73,14 @@ class Screen:
         self.wait_logo()
         e2e.tap_keys(self.window, "z")
         self.wait_title_menu()
+
+    def open_stage(self, stage_id):
+        """From the logo, through the title's first slot and the world map,
+        starts the stage with this id (such as "0099")."""
+        self.skip_to_title_menu()
+        e2e.tap_keys(self.window, "z")
+        self.wait_world_map()
+        e2e.tap_keys(self.window, *["Down"] * (STAND_IN_STAGES.index(stage_id) + 1), "z")
 
 
 class GameWindowTest(unittest.TestCase):

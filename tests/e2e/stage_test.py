@@ -23,10 +23,7 @@ class StageTest(game_screens.GameWindowTest):
         return count_close(self.screen.grab(), x, y, size, size, KELVRA, 10) > size * size // 3
 
     def test_stage_0099_is_played_with_the_keys(self):
-        self.screen.skip_to_title_menu()
-        e2e.tap_keys(self.window, "z")
-        self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "Down", "z")  # the first stage: 0099
+        self.screen.open_stage("0099")
         # She stands on her start cell (2, 2): centre x 2.375 tiles, feet at
         # 2 tiles, the view at the map's corner.
         e2e.wait_until(lambda: self.kelvra_at(76, 64), 30, 0.1, "Kelvra on her start cell")
