@@ -49,11 +49,7 @@ double ListFolder(const TempFolder& root, const char* library, const std::string
   return Seconds(start, end);
 }
 
-// The file ReplayFile writes for these fields.
-std::vector<std::uint8_t> GameBytes(const ReplayFields& fields) {
-  std::vector<std::uint8_t> payload = ReplayPayloadBytes(fields);
-  return EncodeQdvContainer(payload.data(), payload.size());
-}
+constexpr int kDistinctReplays = 1000;
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -108,25 +104,35 @@ int main() {
   std::string folder = root.MakeFolder("Replay");
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
+  // A thousand different replays, repeated: compressing each file anew
+  // would take most of the time on a busy machine.
+  std::vector<std::vector<std::uint8_t>> contents;
   for (int i = 0; i < count; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "QDV_Replay%04d.rpy", i);
-    ReplayFields fields = {"PLAYER" + std::to_string(i % 97),
-                           static_cast<std::uint16_t>(2006 + i % 5),
-                           static_cast<std::uint8_t>(1 + i % 12),
-                           static_cast<std::uint8_t>(1 + i % 28),
-                           static_cast<std::uint32_t>(i * 37),
-                           static_cast<std::uint32_t>(i % 1000),
-                           1u + i % 9,
-                           1u + i % 6,
-                           1u + i % 3,
-                           std::string(2 * (600 + i % 3000), '\x10')};
-    // The game's own writer makes the first file; the others have the same
-    // bytes as it would write, without its flush to the disk, which would
-    // take most of the time on a busy machine.
     std::string path = folder + "\\" + name;
-    if (i == 0 ? !SaveReplay(path, fields) || root.Read("Replay\\" + std::string(name)) != GameBytes(fields)
-               : !WriteBytes(path, GameBytes(fields))) {
+    bool written = false;
+    if (i < kDistinctReplays) {
+      ReplayFields fields = {"PLAYER" + std::to_string(i % 97),
+                             static_cast<std::uint16_t>(2006 + i % 5),
+                             static_cast<std::uint8_t>(1 + i % 12),
+                             static_cast<std::uint8_t>(1 + i % 28),
+                             static_cast<std::uint32_t>(i * 37),
+                             static_cast<std::uint32_t>(i % 1000),
+                             1u + i % 9,
+                             1u + i % 6,
+                             1u + i % 3,
+                             std::string(2 * (600 + i * 3 % 3000), '\x10')};
+      std::vector<std::uint8_t> payload = ReplayPayloadBytes(fields);
+      contents.push_back(EncodeQdvContainer(payload.data(), payload.size()));
+      // The game's own writer makes the first file, and the others must
+      // match it byte for byte. Its flush to the disk is left out.
+      written = i == 0 ? SaveReplay(path, fields) && root.Read("Replay\\" + std::string(name)) == contents[0]
+                       : WriteBytes(path, contents.back());
+    } else {
+      written = WriteBytes(path, contents[i % kDistinctReplays]);
+    }
+    if (!written) {
       std::printf("could not write %s\n", name);
       return 1;
     }
