@@ -18,11 +18,13 @@ TITLE = "Quillendorbavant"
 LOGO = tuple(c * 250 // 255 for c in (0x30, 0x60, 0xA0))
 TITLE_LOGO = (0xC0, 0x80, 0x40)
 BLACK = (0, 0, 0)
-# The world map's page of each area (frontend/assets.txt), seen at PAGE_POINT,
-# where no cell, arrow or panel covers it.
+# The world map's page of each area (frontend/assets.txt), seen at
+# PAGE_POINT, where no cell, arrow or panel covers it. PAGE_CORNER, also
+# free, is among the last places that the tile fade after a stage uncovers.
 PAGES = [(0x2E, 0x7D, 0x32), (0x1E, 0x88, 0xE5), (0x28, 0x35, 0x93), (0xA1, 0x88, 0x7F),
          (0x8E, 0x24, 0xAA), (0xE6, 0x51, 0x00), (0xFD, 0xD8, 0x35), (0x54, 0x6E, 0x7A)]
 PAGE_POINT = (60, 400)
+PAGE_CORNER = (600, 120)
 # Inside the title logo: near the view's centre, which the title's opening
 # wipe uncovers first, and near the top left corner, which it uncovers last.
 TITLE_CENTRE = (318, 310)
@@ -72,15 +74,23 @@ class Screen:
         e2e.wait_until(lambda: self.shows(self.grab(), TITLE_CORNER, TITLE_LOGO), 30, 0.05, "the title menu")
         time.sleep(0.5)
 
-    def shown_page(self, image=None):
+    def shown_page(self, image=None, point=PAGE_POINT):
         """The area whose world-map page shows, or None."""
         image = image or self.grab()
-        return next((area for area, colour in enumerate(PAGES) if self.shows(image, PAGE_POINT, colour, 8)), None)
+        return next((area for area, colour in enumerate(PAGES) if self.shows(image, point, colour, 8)), None)
 
     def wait_world_map(self, area=None):
-        """Waits for the page of this area (of any area when None)."""
-        e2e.wait_until(lambda: self.shown_page() is not None and area in (None, self.shown_page()), 30, 0.05,
-                       "the world map" if area is None else "the page of area %d" % area)
+        """Waits for the page of this area (of any area when None) to show
+        whole, and then for the few frames in which a cell's picture may
+        still turn over (keys pressed before the map is idle are not
+        taken)."""
+        def whole_page():
+            image = self.grab()
+            shown = self.shown_page(image)
+            return shown is not None and area in (None, shown) and self.shown_page(image, PAGE_CORNER) == shown
+
+        e2e.wait_until(whole_page, 30, 0.05, "the world map" if area is None else "the page of area %d" % area)
+        time.sleep(0.6)
 
     def skip_to_title_menu(self):
         self.wait_logo()
