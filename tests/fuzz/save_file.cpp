@@ -1,11 +1,13 @@
-// Any payload as a slot's save file, in a valid container, loaded by the
-// world map on a headless engine: what loads names only cells and states
-// that exist.
+// Any bytes after the save file's head string, as a slot's payload in a
+// valid container, loaded by the world map on a headless engine: what loads
+// names only cells and states that exist. (Another head string starts a new
+// game, which reads nothing more.)
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -55,7 +57,10 @@ HeadlessEngine& Engine() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Engine();
-  const std::vector<std::uint8_t> file = EncodeQdvContainer(data, size);
+  std::vector<std::uint8_t> payload(WorldMapScene::kSaveMagic,
+                                    WorldMapScene::kSaveMagic + std::strlen(WorldMapScene::kSaveMagic) + 1);
+  payload.insert(payload.end(), data, data + size);
+  const std::vector<std::uint8_t> file = EncodeQdvContainer(payload.data(), payload.size());
   std::FILE* out = std::fopen("SaveData/SaveFile1.sv", "wb");
   if (out == nullptr) std::abort();
   std::fwrite(file.data(), 1, file.size(), out);
@@ -63,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   WorldMapScene map;
   map.Start(0);
-  if (!WorldMapArea::IsCell(map.area, map.column, map.row)) std::abort();
+  if (map.openingPending != 0 || !WorldMapArea::IsCell(map.area, map.column, map.row)) std::abort();
   for (int a = 0; a < WorldMapArea::kAreas; ++a) {
     if (map.areaOpen[a] > 1) std::abort();
     for (int c = 0; c < map.areas[a].columns; ++c)
