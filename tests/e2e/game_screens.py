@@ -96,6 +96,16 @@ class GameWindowTest(unittest.TestCase):
         self.window = e2e.wait_window(TITLE, 60)
         self.screen = Screen(self.window)
 
+    def quit_stage_and_exit(self):
+        """From a stage in play: the pause menu's quit, back to the world
+        map, the title, and the title's exit; the game ends with code 0."""
+        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
+        self.screen.wait_world_map()
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
     def tearDown(self):
         if self.game.running():
             e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
