@@ -112,6 +112,7 @@ class EventScriptTest : public EngineTest {
 
   // A script over the file text (CP932, line ends as written), with the pad.
   EventScript& Load(const std::string& text, bool withInput = true) {
+    script.Release();  // its file stays open, which Windows would not let us write
     folder.Write("Data/Event/Test.dat", text);
     script.Reset(new EventScript);
     script->Load("Data\\Event\\Test.dat");
