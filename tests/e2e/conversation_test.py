@@ -70,7 +70,8 @@ class ConversationTest(game_screens.GameWindowTest):
                            "Kelvra walking right")
         finally:
             e2e.release_key("Right")
-        self.quit_stage_and_exit()
+        e2e.send_keys(self.window, "Escape")
+        self.assertEqual(self.game.wait_exit(30), 0)
 
 
 if __name__ == "__main__":
