@@ -8,6 +8,7 @@
 #include "engine/ReplayPad.h"
 #include "engine/headless/HeadlessInput.h"
 #include "stage/BoltBlock.h"
+#include "stage/EventRunner.h"
 #include "stage/PlayerShot.h"
 
 namespace {
@@ -40,15 +41,37 @@ void AddPlayer(StateHasher& h, const Player& p) {
   h.Add(p.attackTimer, p.attackActive, p.orbPose, static_cast<bool>(p.carried));
   h.Add(p.stompChain.value, p.contactChain.value, p.itemChain.value);
   h.Add(p.brakeSoundOn, p.dashCountdown, p.glideStep, p.visible, p.shotButton, p.slowButton);
+  h.Add(static_cast<bool>(p.savedInput));  // frozen
   const PlayerPictures& pictures = p.pictures;
   h.Add(pictures.normal.run.at.Index(), pictures.orb.spin.at.Index(), pictures.broom.carryRun.at.Index(),
         pictures.hover.at.Index(), pictures.flight.at.Index(), pictures.fullGaugeRun.at.Index(),
         pictures.darkRun.at.Index());
 }
 
+void AddPicture(StateHasher& h, const EventPicture& picture) {
+  h.Add(picture.activeRamp, picture.active, picture.alpha, picture.slideRamp, picture.shown);
+  h.Add(picture.quad.texRect.left, picture.picture.GetTexture().Get() != nullptr);
+}
+
+// The scene of a slot; of a runner its steps and its script's progress.
+void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
+  h.Add(static_cast<bool>(scene));
+  if (!scene) return;
+  h.Add(scene->finished);
+  const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
+  if (runner == nullptr) return;
+  const EventScript& script = *runner->script;
+  h.Add(runner->step, runner->count, script.wait, script.ended, script.started, script.dead);
+  if (!script.window) return;
+  AddPicture(h, *script.rightPicture);
+  AddPicture(h, *script.leftPicture);
+  h.Add(script.window->fadeCount, script.window->alpha, script.file->Position());
+}
+
 void AddMap(StateHasher& h, AreaMap& map) {
   h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
-  h.Add(map.effects.UpdateCount(), static_cast<bool>(map.sceneSlot));
+  h.Add(map.effects.UpdateCount());
+  AddScene(h, map.sceneSlot);
   map.actors.ForEach([&h](Actor& actor) { h.Add(actor.x, actor.y, actor.state, actor.carried); });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);

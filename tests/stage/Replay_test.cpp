@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "stage/EventRunner.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
@@ -184,6 +185,61 @@ TEST_F(Replay, AfterAGiveUpTheNewRecordingReplaysOnAFreshStage) {
   const ReplayRun live = PlayLive(runner, 99, Person(runner, 23, kBlocksOf0099, 600, true), 1900, Options(true, 0));
   EXPECT_EQ(live.begins, 2);
   ExpectReplays(live, 99, {Options(false, 0), Options(true, 2)});
+}
+
+// The stand-in Tarpo talk of stage 0020, as the data generator writes it
+// (CP932, CR LF), shortened.
+const char kTarpoTalk[] =
+    "// TarpoEvent\r\n"
+    "SetLeftPic(\"Kelvra1.png\");\r\nSetRightPic(\"Tarpo1.png\", true);\r\n"
+    "StartLeftPic;\r\nStartRightPic;\r\nInactiveRightPic;\r\n"
+    "\"TarpoEvent\\nケルブラ「だれかいるの？」\";\r\nWait;\r\n"
+    "InactiveLeftPic;\r\nActiveRightPic;\r\n\"タルポ\\n「つかまえてごらん！」\";\r\nWait;\r\n"
+    "SetLeftPic(\"Kelvra2.png\");\r\nActiveLeftPic;\r\nInactiveRightPic;\r\n\"ケルブラ\";\r\nWait;\r\n"
+    "End;\r\n";
+
+// Talks as a person does: once the portraits are in, OK pressed at each
+// wait, except the wait in which Kelvra's picture is dimmed, which is passed
+// holding button 7; then runs and jumps about.
+class Talker {
+ public:
+  explicit Talker(StageRunner& runner) : runner_(runner), wander_(3) {}
+  PadFrame operator()(int frame) {
+    if (runner_.Scene().state != StageScene::kAreaScene) return talked_ ? wander_(frame) : 0;
+    talked_ = true;
+    const auto* talk = dynamic_cast<const EventRunner*>(runner_.State().CurrentArea()->sceneSlot.Get());
+    if (talk == nullptr || talk->step != EventRunner::kScript || talk->script->wait != -1) return 0;
+    if (talk->script->leftPicture->slideRamp < EventPicture::kSlideFrames) return 0;  // reading
+    if (talk->script->leftPicture->active == 0) return Buttons({EventScript::kSkipButton});
+    return frame % 2 == 0 ? Buttons({kOk}) : 0;
+  }
+
+ private:
+  StageRunner& runner_;
+  Wander wander_;
+  bool talked_ = false;
+};
+
+TEST_F(Replay, TheTarpoTalkReplaysFrameForFrame) {
+  runner.WriteStage(20, SourceText("stage/stages/area0020.txt"));
+  runner.folder.Write("Data/Event/TarpoEvent.dat", std::string(kTarpoTalk));
+  ReplayOptions live;
+  live.frameSkip = 2;
+  int talkFrames = 0;
+  live.beforeFrame = [&talkFrames](StageScene& scene, int) {
+    if (scene.state == StageScene::kAreaScene) ++talkFrames;
+  };
+  const ReplayRun run = PlayLive(runner, 20, Talker(runner), 700, live);
+  EXPECT_GT(talkFrames, 21 + 2 * EventPicture::kSlideFrames);
+  EXPECT_LT(talkFrames, 200);  // every wait was passed
+  EXPECT_FALSE(runner.State().CurrentArea()->sceneSlot);
+  EXPECT_FALSE(runner.Hero().savedInput);
+  for (const ReplayOptions& options : {Options(false, 0), Options(true, 0), Options(true, 2)}) {
+    ReplayOptions plain = options;
+    plain.beforeFrame = nullptr;
+    const ReplayRun replay = PlayBack(runner, 20, run.recording, plain);
+    EXPECT_EQ(FirstDifference(run, replay), -1) << "draw " << options.draw << ", frame skip " << options.frameSkip;
+  }
 }
 
 TEST_F(Replay, AnyChangedFrameOfInputShows) {

@@ -316,7 +316,7 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
 // that holds it before it finishes.
 class SlotScene : public EventScene {
  public:
-  enum class Ending { kReleaseSlot, kReplaceItself, kReachGoal };
+  enum class Ending { kReleaseSlot, kReplaceItself, kReachGoal, kMoveToArea1 };
   SlotScene(int frames, Ending ending) : frames(frames), ending(ending) {}
   void Update() override {
     if (++updates < frames) return;
@@ -327,6 +327,14 @@ class SlotScene : public EventScene {
       areaMap->sceneSlot.Reset(next);
     }
     if (ending == Ending::kReachGoal) gGameState->goalFlag = 1;
+    if (ending == Ending::kMoveToArea1) {
+      // As the scenes that carry the player into another area do.
+      AreaMap& next = gGameState->areas[1];
+      gGameState->currentArea = 1;
+      next.sceneSlot = areaMap->sceneSlot;
+      areaMap->sceneSlot.Release();
+      areaMap = &next;
+    }
     finished = 1;  // still alive: the stage holds it while it runs
   }
   void Draw() override { ++draws; }
@@ -371,6 +379,30 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   EXPECT_EQ(stage.Scene().state, StageScene::kCourseClear);
   EXPECT_EQ(stage.Scene().finished, 1);
   EXPECT_EQ(stage.State().result, 1);
+}
+
+TEST(StageAreaScene, AFinishedSceneLeavesTheSlotOfTheAreaItMovedTo) {
+  ScriptedStage stage(FlatStage(300) +
+                      "map b\n"
+                      "music 16\n"
+                      "grid\n"
+                      "........................\n"
+                      "########################\n"
+                      "end\n");
+  stage.ToPlay();
+  auto* scene = new SlotScene(1, SlotScene::Ending::kMoveToArea1);
+  stage.Map().sceneSlot.Reset(scene);
+  scene->areaMap = &stage.Map();
+  const Handle<EventScene> held = stage.Map().sceneSlot;
+  stage.Frame();
+  stage.Frame();  // moves to area 1 and finishes there
+  EXPECT_EQ(stage.State().currentArea, 1);
+  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_FALSE(stage.State().areas[0].sceneSlot);
+  EXPECT_FALSE(stage.State().areas[1].sceneSlot);
+  stage.Frames(3);
+  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(scene->updates, 1);
 }
 
 TEST(StagePause, OpensOnlyWhenAllowedAndResumes) {

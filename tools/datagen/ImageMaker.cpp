@@ -7,7 +7,7 @@ namespace {
 
 Rgba ColourFromText(const AssetLine& line, const std::string& text) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) + ": color must be RRGGBB");
+    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) + ": colours must be RRGGBB");
   unsigned long value = std::stoul(text, nullptr, 16);
   return Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
               static_cast<std::uint8_t>(value), 255};
@@ -34,6 +34,8 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   Rgba fill = colourText.empty() ? ColourFromPath(line.path) : ColourFromText(line, colourText);
   fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
   Canvas canvas(width, height, fill);
+  const std::string bandText = line.Param("band");
+  if (!bandText.empty()) canvas.FillRect(0, 0, width / 4, height, ColourFromText(line, bandText));
 
   const Rgba border{255, 255, 255, 255};
   int edge = std::max(1, std::min(width, height) / 32);
