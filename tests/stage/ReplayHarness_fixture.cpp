@@ -103,8 +103,10 @@ void AddBullet(StateHasher& h, const Bullet& b) {
     h.Add(split->frameCounter, split->vx, split->vy, split->phase);
 }
 
-// The next number that a copy of each live generator would draw.
-void AddRandoms(StateHasher& h, const GameState& g) {
+// The goal record that the figures leave, and the next number that a copy
+// of each live generator would draw.
+void AddGoalAndRandoms(StateHasher& h, const GameState& g) {
+  h.Add(g.goalX, g.goalY, g.bossClear);
   for (const WeakHandle<MersenneTwister>& weak : g.randoms) {
     Handle<MersenneTwister> live;
     live.AssignFromWeak(weak);
@@ -209,7 +211,7 @@ std::uint64_t StageStateHash(const StageScene& scene) {
   }
   AddPlayer(h, g.player);
   for (std::uint32_t i = 0; i < g.areas.Size(); ++i) AddMap(h, g.areas[i]);
-  AddRandoms(h, g);
+  AddGoalAndRandoms(h, g);
   return h.Value();
 }
 
