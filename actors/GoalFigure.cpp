@@ -17,16 +17,13 @@ const char* const kPictures[2][GoalFigure::kFrames] = {
 
 }  // namespace
 
-GoalFigure::GoalFigure(int kind) : kind(kind != 0 ? 1 : 0) {
+GoalFigure::GoalFigure(int kind) : BoxActor(kSize, kSize), kind(kind != 0 ? 1 : 0) {
   for (int i = 0; i < kFrames; ++i) frames.frames[i].SetTexture(gTextureManager->Get(kPictures[this->kind][i]), 0, 0);
 }
 
 void GoalFigure::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  left = static_cast<float>(column);
-  right = left + width;
-  bottom = static_cast<float>(row);
-  top = bottom + height;
+  PlaceBox(static_cast<float>(column), static_cast<float>(row));
 }
 
 bool GoalFigure::TouchPlayer(Player& player) {
@@ -42,7 +39,7 @@ bool GoalFigure::TouchPlayer(Player& player) {
 
 void GoalFigure::Draw() {
   if (visible == 0) return;
-  float x0 = ((left + right) * 0.5f - 1.0f - camera->viewX) * 32.0f;
+  float x0 = (CentreX() - 1.0f - camera->viewX) * 32.0f;
   float x1 = x0 + 64.0f;
   const float y0 = (bottom - camera->viewY) * 32.0f;
   Sprite sprite;

@@ -5,10 +5,10 @@
 // touched.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/FrameSet.h"
-#include "stage/Actor.h"
 
-class GoalFigure : public AreaActor {
+class GoalFigure : public BoxActor {
  public:
   static constexpr float kSize = 0.96875f;  // 31/32 tile
   static constexpr int kFrames = 4;
@@ -23,12 +23,6 @@ class GoalFigure : public AreaActor {
   // its cell as the goal position; again on every touch.
   bool TouchPlayer(Player& player) override;
 
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  float width = kSize;
-  float height = kSize;
   std::uint8_t kind;  // 1 the main goal, 0 the other
   int frameCounter = 0;
   FrameSet<kFrames> frames;

@@ -20,13 +20,6 @@ void Lift::KeepPreviousBox() {
   prevBottom = bottom;
 }
 
-void Lift::PlaceBox(float x, float y) {
-  left = x;
-  right = x + width;
-  bottom = y;
-  top = y + height;
-}
-
 bool Lift::Carries(const Player& rider) const {
   Handle<Actor> ridden;
   ridden.AssignFromWeak(rider.ride);

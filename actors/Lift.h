@@ -5,18 +5,20 @@
 // touches it from the side or from below.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
-#include "stage/Actor.h"
 
 // A rider on top of a box: with place set, (x, y) is put on the box's top
 // at offset from its left edge; with place clear, the offset is taken from
 // x after the rider has moved.
 void CarryOnTop(float boxLeft, float boxTop, float& x, float& y, float& offset, bool place);
 
-class Lift : public AreaActor {
+class Lift : public BoxActor {
  public:
   static constexpr float kWidth = 4.0f;
   static constexpr float kHeight = 1.0f;
+
+  Lift() : BoxActor(kWidth, kHeight) {}
 
   void CarryRider(float& x, float& y, float& offset, bool place) override {
     CarryOnTop(left, top, x, y, offset, place);
@@ -26,12 +28,6 @@ class Lift : public AreaActor {
   void KeepPreviousBox();
   bool Carries(const Player& rider) const;
 
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  float width = kWidth;
-  float height = kHeight;
   float prevLeft = 0.0f;
   float prevTop = 0.0f;
   float prevRight = 0.0f;
@@ -39,8 +35,6 @@ class Lift : public AreaActor {
   std::uint8_t landingBlocked = 0;
 
  protected:
-  // The box with its bottom-left corner at (x, y).
-  void PlaceBox(float x, float y);
   // The rider protocol; true when the player has just landed.
   bool Ride(Player& rider);
   // The box in view pixels.

@@ -12,14 +12,13 @@ constexpr float kSwellStep = 0.05f;
 
 }  // namespace
 
-MidpointFlag::MidpointFlag() { picture.SetTexture(gTextureManager->Get("Img\\Object\\Middle.png"), 0, 0); }
+MidpointFlag::MidpointFlag() : BoxActor(1.0f, 1.0f) {
+  picture.SetTexture(gTextureManager->Get("Img\\Object\\Middle.png"), 0, 0);
+}
 
 void MidpointFlag::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  left = static_cast<float>(column);
-  right = left + width;
-  bottom = static_cast<float>(row) + 0.5f;
-  top = bottom + height;
+  PlaceBox(static_cast<float>(column), static_cast<float>(row) + 0.5f);
 }
 
 void MidpointFlag::Update() {
@@ -46,7 +45,7 @@ void MidpointFlag::Reset() {
 }
 
 void MidpointFlag::Draw() {
-  const float x0 = ((left + right) * 0.5f - 1.0f - camera->viewX) * 32.0f;
+  const float x0 = (CentreX() - 1.0f - camera->viewX) * 32.0f;
   const float y0 = (bottom - camera->viewY - 0.5f) * 32.0f;
   Sprite sprite;
   sprite.SetRect(x0, y0 + 64.0f, x0 + 64.0f, y0);

@@ -5,11 +5,11 @@
 // warp. It spins, and its colour runs round the hue circle.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/Color.h"
 #include "engine/Drawable.h"
-#include "stage/Actor.h"
 
-class MidpointFlag : public AreaActor {
+class MidpointFlag : public BoxActor {
  public:
   static constexpr int kFadeUpdates = 60;
   static constexpr std::uint32_t kStartColour = 0xFFFF0000;
@@ -22,12 +22,6 @@ class MidpointFlag : public AreaActor {
   bool TouchPlayer(Player& player) override;
   void Reset() override;
 
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  float width = 1.0f;
-  float height = 1.0f;
   std::uint8_t available = 1;
   int frameCounter = 0;
   int fadeCounter = 0;

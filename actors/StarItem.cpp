@@ -7,7 +7,7 @@
 #include "engine/TextureManager.h"
 #include "stage/GameState.h"
 
-StarItem::StarItem() {
+StarItem::StarItem() : BoxActor(1.0f, 1.0f) {
   state = kActorActive;
   for (int i = 0; i < kFrames; ++i)
     frames.frames[i].SetTexture(gTextureManager->Get("Img\\Item\\star\\star" + std::to_string(i) + ".png"), 0, 0);
@@ -15,10 +15,7 @@ StarItem::StarItem() {
 
 void StarItem::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  left = static_cast<float>(column);
-  right = left + width;
-  bottom = static_cast<float>(row);
-  top = bottom + height;
+  PlaceBox(static_cast<float>(column), static_cast<float>(row));
 }
 
 void StarItem::Update() {
@@ -39,7 +36,7 @@ bool StarItem::TouchPlayer(Player& player) {
 }
 
 void StarItem::Draw() {
-  const float x = ((left + right) * 0.5f - camera->viewX) * 32.0f;
+  const float x = (CentreX() - camera->viewX) * 32.0f;
   const float y = (bottom - camera->viewY) * 32.0f;
   Sprite sprite;
   sprite.SetRect(x - 16.0f, y + 32.0f, x + 16.0f, y);

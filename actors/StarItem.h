@@ -4,10 +4,10 @@
 // making and is not brought back by a miss.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/FrameSet.h"
-#include "stage/Actor.h"
 
-class StarItem : public AreaActor {
+class StarItem : public BoxActor {
  public:
   static constexpr int kFrames = 12;
   static constexpr int kFrameUpdates = 4;  // per animation frame
@@ -20,12 +20,6 @@ class StarItem : public AreaActor {
   void Draw() override;
   bool TouchPlayer(Player& player) override;
 
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  float width = 1.0f;
-  float height = 1.0f;
   int fadeCounter = 0;  // updates since it was taken (counting before too)
   int tick = 0;
   FrameSet<kFrames> frames;

@@ -223,21 +223,13 @@ TEST_F(Replay, StageWithLiftsAndGoalsReplaysDrawnAndNotAtFrameSkipsZeroAndTwo) {
   ExpectReplays(live, 11, {Options(false, 0), Options(true, 2)});
 }
 
-template <class T> T& FindActor(AreaMap& map) {
+// The first object of class T in a list of the map.
+template <class T, class Base> T& Find(StageList<Base>& list) {
   T* found = nullptr;
-  map.actors.ForEach([&found](Actor& actor) {
-    if (found == nullptr) found = dynamic_cast<T*>(&actor);
+  list.ForEach([&found](Base& object) {
+    if (found == nullptr) found = dynamic_cast<T*>(&object);
   });
-  if (found == nullptr) throw std::runtime_error("no such actor");
-  return *found;
-}
-
-template <class T> T& FindBullet(AreaMap& map) {
-  T* found = nullptr;
-  map.bullets.ForEach([&found](Bullet& bullet) {
-    if (found == nullptr) found = dynamic_cast<T*>(&bullet);
-  });
-  if (found == nullptr) throw std::runtime_error("no such bullet");
+  if (found == nullptr) throw std::runtime_error("no such object");
   return *found;
 }
 
@@ -256,18 +248,18 @@ TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
   LaunchBullet<SplitBullet>([](SplitBullet& b) { b.LoadImage(); });
   const Handle<MersenneTwister> random = runner.State().MakeRandom(3, 4);
 
-  auto& star = FindActor<StarItem>(map);
-  auto& flag = FindActor<MidpointFlag>(map);
-  auto& goal = FindActor<GoalFigure>(map);
-  auto& falling = FindActor<FallingLift>(map);
-  auto& moving = FindActor<MovingLift>(map);
-  auto& straight = FindBullet<StraightBullet>(map);
-  auto& orb = FindBullet<OrbBullet>(map);
-  auto& arc = FindBullet<ArcBullet>(map);
-  auto& acid = FindBullet<BriselAcidBullet>(map);
-  auto& dragon = FindBullet<DragonBullet>(map);
-  auto& laser = FindBullet<LaserBeam>(map);
-  auto& split = FindBullet<SplitBullet>(map);
+  auto& star = Find<StarItem>(map.actors);
+  auto& flag = Find<MidpointFlag>(map.actors);
+  auto& goal = Find<GoalFigure>(map.actors);
+  auto& falling = Find<FallingLift>(map.actors);
+  auto& moving = Find<MovingLift>(map.actors);
+  auto& straight = Find<StraightBullet>(map.bullets);
+  auto& orb = Find<OrbBullet>(map.bullets);
+  auto& arc = Find<ArcBullet>(map.bullets);
+  auto& acid = Find<BriselAcidBullet>(map.bullets);
+  auto& dragon = Find<DragonBullet>(map.bullets);
+  auto& laser = Find<LaserBeam>(map.bullets);
+  auto& split = Find<SplitBullet>(map.bullets);
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"star fade", [&] { star.fadeCounter += 1; }},
       {"star frame", [&] { star.frame.Next(); }},
