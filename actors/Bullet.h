@@ -63,7 +63,7 @@ class Bullet {
   // The unit vector from the box centre to the player's box centre; (1, 0)
   // when the two centres coincide.
   void TowardPlayer(float& ux, float& uy) const;
-  // Binds "Img\Object\Danmaku\" + fileName.
+  // Binds the picture of that name in the folder Img\Object\Danmaku.
   static void BindImage(Drawable& picture, const std::string& fileName);
 };
 

@@ -12,7 +12,7 @@ class ImageBullet : public Bullet {
  public:
   using Bullet::Bullet;
 
-  // The picture "Img\Object\Danmaku\" + fileName, drawn drawWidth x
+  // The picture of that name in the folder Img\Object\Danmaku, drawn drawWidth x
   // drawHeight pixels whatever the hit box; flip mirrors it left-right.
   void SetImage(const std::string& fileName, float drawWidth, float drawHeight, std::uint8_t flip);
   // The velocity (vx, vy) turned by angle; the picture's rightward

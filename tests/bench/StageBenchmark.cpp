@@ -31,14 +31,16 @@ constexpr int kHeight = 30;
 constexpr int kStage = 1;
 
 // The object codes of the actor classes the factory makes (a kedama of each
-// kind, lifts, the star, goal figures and bosses).
-const int kActorCodes[] = {1, 2, 3, 6, 17, 19, 33, 34, 35, 49, 65, 66, 81, 82, 97, 98, 112, 113, 114, 138, 144, 160};
+// kind, lifts, the star, the mid-point flag and the knife enemy). Goal
+// figures are left out: the first one touched would end the stage.
+const int kActorCodes[] = {1,  2,  3,  6,  17, 19,  32,  33,  34,  35,  49,  65,
+                           66, 81, 82, 97, 98, 112, 113, 114, 138, 144, 147, 160};
 
 // A floor with gaps, rows of bricks and power blocks, one-way ledges, and
 // actors of the given codes spread over the cells above the floor.
 std::string BenchStage(int actors, const std::vector<int>& codes) {
   std::string text = "time -1\ncell # 129\ncell S 0 16\ncell B 1\ncell P 16\ncell - 2\n";
-  const char* letters = "abcdefghijklmnopqrstuv";
+  const char* letters = "abcdefghijklmnopqrstuvwxyz";
   const int kinds = static_cast<int>(codes.size());
   for (int i = 0; i < kinds; ++i)
     text += std::string("cell ") + letters[i] + " 0 " + std::to_string(codes[static_cast<size_t>(i)]) + "\n";
