@@ -2,13 +2,17 @@
 // whole stages; and the seeds of the stage's random generators.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
 #include "actors/MidpointFlag.h"
 #include "actors/MovingLift.h"
 #include "actors/StarItem.h"
+#include "engine/Task.h"
+#include "engine/TaskManager.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tests/support/stage/StageRunner.h"
@@ -110,6 +114,42 @@ TEST_F(ActorStage, AGoalFigureSetsItsFlagAndTheGoalPosition) {
     EXPECT_FLOAT_EQ(State().goalX, 29.5f) << c.kind;
     EXPECT_FLOAT_EQ(State().goalY, 2.0f) << c.kind;
     Map().actors.clear();
+  }
+}
+
+// Draws what it is given in the main list's draw pass.
+class DrawHook : public Task {
+ public:
+  explicit DrawHook(std::function<void()> draw) : Task(1, 2), draw_(std::move(draw)) {}
+  void Draw() override { draw_(); }
+
+ private:
+  std::function<void()> draw_;
+};
+
+TEST_F(ActorStage, AGoalFigureFacesThePlayerAndAnimatesEveryTenUpdates) {
+  GoalFigure& figure = Add(new GoalFigure(1), 10, 2);
+  gTaskManager->Add(new DrawHook([&figure] { figure.Draw(); }));
+  struct Case {
+    float playerLeft;
+    int updates;
+    const char* picture;
+    bool mirrored;
+  };
+  const Case cases[] = {
+      {10.0f, 0, "Img\\Object\\kinokoa1.png", false},  // left edges level: not yet turned
+      {10.01f, 9, "Img\\Object\\kinokoa1.png", true}, {3.0f, 10, "Img\\Object\\kinokoa2.png", false},
+      {3.0f, 39, "Img\\Object\\kinokoa4.png", false}, {3.0f, 40, "Img\\Object\\kinokoa1.png", false},
+  };
+  for (const Case& c : cases) {
+    Hero().SetPosition(c.playerLeft, 8.0f);
+    figure.frameCounter = c.updates;
+    const std::vector<DrawCall>& draws = stage.DrawFrame();
+    ASSERT_FALSE(draws.empty());
+    const DrawCall& call = draws.back();
+    EXPECT_EQ(HeadlessRenderDevice::TextureOf(call), c.picture) << c.updates;
+    const Vertex* corners = stage.engine->Device().VerticesOf(call);
+    EXPECT_EQ(corners[0].x > corners[1].x, c.mirrored) << c.playerLeft;
   }
 }
 
