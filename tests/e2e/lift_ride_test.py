@@ -57,9 +57,7 @@ class LiftRideTest(game_screens.GameWindowTest):
         finally:
             e2e.release_key("Right")
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, "world-map-after-the-goal.png"))
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
+        e2e.send_keys(self.window, "Escape")
         self.assertEqual(self.game.wait_exit(30), 0)
 
     def kelvra_on_start(self):
