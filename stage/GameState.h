@@ -4,7 +4,10 @@
 // the stage scene. Exactly one exists while a stage runs (gGameState).
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/Handle.h"
+#include "engine/MersenneTwister.h"
 #include "engine/Texture.h"
 #include "stage/AreaMap.h"
 #include "stage/BombTimer.h"
@@ -54,6 +57,11 @@ class GameState {
   std::uint32_t SweepBoxStrict(float& left, float& top, float& right, float& bottom, float width, float height,
                                float vx, float vy);
 
+  // A stage's only source of randomness: a new generator seeded from the
+  // low bytes of a and b and the play state (stars, score, time left), so
+  // that a replay draws the same numbers.
+  Handle<MersenneTwister> MakeRandom(int a, int b);
+
   // The map being played (null while the stage has none).
   AreaMap* CurrentArea() const;
 
@@ -97,6 +105,9 @@ class GameState {
   int pauseResult = 0;
   Hud hud;
   std::uint8_t replayPlayback = 0;
+  // The generators MakeRandom made that someone still holds: part of the
+  // play state that a replay must reproduce.
+  std::vector<WeakHandle<MersenneTwister>> randoms;
 
  private:
   struct Box;

@@ -8,11 +8,13 @@
 
 #include "actors/CarriableKedamas.h"
 #include "actors/EventTriggers.h"
+#include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
-#include "actors/Lifts.h"
+#include "actors/MidpointFlag.h"
 #include "actors/MoonAndShyKedamas.h"
+#include "actors/MovingLift.h"
 #include "actors/ShootingKedamas.h"
-#include "actors/StarAndMidpointFlag.h"
+#include "actors/StarItem.h"
 #include "actors/WalkingKedamas.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"
@@ -177,6 +179,7 @@ TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
 }
 
 TEST(ActorFactory, ThePlayerStartPipeExitsAndUnusedCodesMakeNothing) {
+  EngineStage stage;  // actors load their pictures when made
   int made = 0;
   for (int code = 0; code < 256; ++code)
     made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;

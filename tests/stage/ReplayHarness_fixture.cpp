@@ -4,6 +4,17 @@
 #include <cstring>
 #include <type_traits>
 
+#include "actors/ArcBullet.h"
+#include "actors/BriselAcidBullet.h"
+#include "actors/DragonBullet.h"
+#include "actors/FallingLift.h"
+#include "actors/GoalFigure.h"
+#include "actors/LaserBeam.h"
+#include "actors/MidpointFlag.h"
+#include "actors/MovingLift.h"
+#include "actors/OrbBullet.h"
+#include "actors/SplitBullet.h"
+#include "actors/StarItem.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
 #include "engine/headless/HeadlessInput.h"
@@ -78,17 +89,81 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(script.window->fadeCount, script.window->alpha, script.file->Position());
 }
 
+// --- Stars, the mid-point flag, goal figures, lifts, bullets and the
+// stage's random generators ---
+
+void AddLift(StateHasher& h, const Lift& lift) {
+  h.Add(lift.left, lift.top, lift.right, lift.bottom, lift.width, lift.height);
+  h.Add(lift.prevLeft, lift.prevTop, lift.prevRight, lift.prevBottom, lift.landingBlocked);
+  if (const auto* falling = dynamic_cast<const FallingLift*>(&lift)) h.Add(falling->fallSpeed);
+  if (const auto* moving = dynamic_cast<const MovingLift*>(&lift))
+    h.Add(moving->angle, moving->speed, moving->mode, moving->frameCounter);
+}
+
+void AddCollectibleOrLift(StateHasher& h, const Actor& actor) {
+  if (const auto* lift = dynamic_cast<const Lift*>(&actor)) AddLift(h, *lift);
+  if (const auto* star = dynamic_cast<const StarItem*>(&actor)) {
+    h.Add(star->left, star->top, star->right, star->bottom, star->fadeCounter, star->tick);
+    h.Add(star->frame.Index(), star->available);
+  }
+  if (const auto* flag = dynamic_cast<const MidpointFlag*>(&actor)) {
+    h.Add(flag->left, flag->top, flag->right, flag->bottom, flag->available, flag->frameCounter);
+    h.Add(flag->fadeCounter, flag->colour.argb);
+  }
+  if (const auto* goal = dynamic_cast<const GoalFigure*>(&actor))
+    h.Add(goal->left, goal->top, goal->right, goal->bottom, goal->kind, goal->frameCounter, goal->visible);
+}
+
+void AddBullet(StateHasher& h, const Bullet& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.width, b.height, b.dead);
+  if (const auto* image = dynamic_cast<const ImageBullet*>(&b)) {
+    h.Add(image->vx, image->vy, image->drawWidth, image->drawHeight, image->colour, image->heading);
+    h.Add(image->flip, image->spin, image->frameCounter);
+  }
+  if (const auto* orb = dynamic_cast<const OrbBullet*>(&b)) h.Add(orb->turned);
+  if (const auto* arc = dynamic_cast<const ArcBullet*>(&b)) h.Add(arc->gravity, arc->spinStep);
+  if (const auto* acid = dynamic_cast<const BriselAcidBullet*>(&b))
+    h.Add(acid->mode, acid->vx, acid->vy, acid->spinAngle);
+  if (const auto* dragon = dynamic_cast<const DragonBullet*>(&b))
+    h.Add(dragon->growthSpeed, dragon->extent, dragon->anchorX, dragon->anchorY, dragon->heading);
+  if (const auto* laser = dynamic_cast<const LaserBeam*>(&b)) {
+    h.Add(laser->started, laser->originX, laser->originY, laser->startX, laser->endX, laser->startY, laser->endY);
+    h.Add(laser->startOffset, laser->thickness, laser->angle, laser->frameCounter, laser->activeFrom);
+    h.Add(laser->activeTo, laser->additive);
+  }
+  if (const auto* split = dynamic_cast<const SplitBullet*>(&b))
+    h.Add(split->frameCounter, split->vx, split->vy, split->phase);
+}
+
+// The goal record that the figures leave, and the next number that a copy
+// of each live generator would draw.
+void AddGoalAndRandoms(StateHasher& h, const GameState& g) {
+  h.Add(g.goalX, g.goalY, g.bossClear);
+  for (const WeakHandle<MersenneTwister>& weak : g.randoms) {
+    Handle<MersenneTwister> live;
+    live.AssignFromWeak(weak);
+    if (!live) continue;
+    MersenneTwister copy = *live;
+    h.Add(copy.Next());
+  }
+}
+
+// --- end ---
+
 void AddMap(StateHasher& h, AreaMap& map) {
   h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
   h.Add(map.effects.UpdateCount());
   AddScene(h, map.sceneSlot);
-  map.actors.ForEach([&h](Actor& actor) { h.Add(actor.x, actor.y, actor.state, actor.carried); });
+  map.actors.ForEach([&h](Actor& actor) {
+    h.Add(actor.x, actor.y, actor.state, actor.carried);
+    AddCollectibleOrLift(h, actor);
+  });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);
     if (const auto* shot = dynamic_cast<const PlayerShot*>(&item))
       h.Add(shot->x, shot->y, shot->vx, shot->vy, shot->frameCounter, shot->launched, shot->lob, shot->noGravity);
   });
-  map.bullets.ForEach([&h](Bullet& bullet) { h.Add(bullet.dead); });
+  map.bullets.ForEach([&h](Bullet& bullet) { AddBullet(h, bullet); });
   for (int column = 0; column < map.width; ++column) {
     for (int row = 0; row < map.height; ++row) {
       const Block* block = map.BlockAt(column, row);
@@ -169,6 +244,7 @@ std::uint64_t StageStateHash(const StageScene& scene) {
   }
   AddPlayer(h, g.player);
   for (std::uint32_t i = 0; i < g.areas.Size(); ++i) AddMap(h, g.areas[i]);
+  AddGoalAndRandoms(h, g);
   return h.Value();
 }
 

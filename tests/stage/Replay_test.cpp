@@ -4,10 +4,26 @@
 // when the live run gave up and started the stage again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
+#include "actors/ArcBullet.h"
+#include "actors/BriselAcidBullet.h"
+#include "actors/DragonBullet.h"
+#include "actors/FallingLift.h"
+#include "actors/GoalFigure.h"
+#include "actors/LaserBeam.h"
+#include "actors/LaunchBullet.h"
+#include "actors/MidpointFlag.h"
+#include "actors/MovingLift.h"
+#include "actors/OrbBullet.h"
+#include "actors/SplitBullet.h"
+#include "actors/StarItem.h"
+#include "actors/StraightBullet.h"
 #include "stage/EventRunner.h"
+
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
@@ -252,6 +268,94 @@ TEST_F(Replay, AnyChangedFrameOfInputShows) {
   const int difference = FirstDifference(live, replay);
   EXPECT_GE(difference, 201);
   EXPECT_LE(difference, 231);
+}
+
+// --- Stars, the mid-point flag, goal figures, lifts, bullets and random
+// generators ---
+
+TEST_F(Replay, StageWithLiftsAndGoalsReplaysDrawnAndNotAtFrameSkipsZeroAndTwo) {
+  runner.WriteStage(11, SourceText("stage/stages/area0011.txt"));
+  const ReplayRun live = PlayLive(runner, 11, Person(runner, 41, {}, 1 << 30, false), 1300, Options(true, 0));
+  ExpectReplays(live, 11, {Options(false, 0), Options(true, 2)});
+}
+
+// The first object of class T in a list of the map.
+template <class T, class Base> T& Find(StageList<Base>& list) {
+  T* found = nullptr;
+  list.ForEach([&found](Base& object) {
+    if (found == nullptr) found = dynamic_cast<T*>(&object);
+  });
+  if (found == nullptr) throw std::runtime_error("no such object");
+  return *found;
+}
+
+TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
+  runner.WriteStage(11, SourceText("stage/stages/area0011.txt"));
+  Handle<ScriptedPad> pad(new ScriptedPad);
+  runner.Start(11, pad, pad, Handle<Controller>());
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  AreaMap& map = *runner.State().CurrentArea();
+  LaunchBullet<StraightBullet>([](StraightBullet& b) { b.SetImage("red.png", 16.0f, 16.0f, 0); });
+  LaunchBullet<OrbBullet>([](OrbBullet& b) { b.SetImage("green.png", 16.0f, 16.0f, 0); });
+  LaunchBullet<ArcBullet>([](ArcBullet& b) { b.SetImage("knifeR.png", 32.0f, 16.0f, 0); });
+  LaunchBullet<BriselAcidBullet>([](BriselAcidBullet& b) { b.Init(5.0f, 5.0f); });
+  LaunchBullet<DragonBullet>([](DragonBullet& b) { b.SetImage("dragon_r.png"); });
+  LaunchBullet<LaserBeam>([](LaserBeam& b) { b.SetImage("laser_red.png", 8.0f); });
+  LaunchBullet<SplitBullet>([](SplitBullet& b) { b.LoadImage(); });
+  const Handle<MersenneTwister> random = runner.State().MakeRandom(3, 4);
+
+  auto& star = Find<StarItem>(map.actors);
+  auto& flag = Find<MidpointFlag>(map.actors);
+  auto& goal = Find<GoalFigure>(map.actors);
+  auto& falling = Find<FallingLift>(map.actors);
+  auto& moving = Find<MovingLift>(map.actors);
+  auto& straight = Find<StraightBullet>(map.bullets);
+  auto& orb = Find<OrbBullet>(map.bullets);
+  auto& arc = Find<ArcBullet>(map.bullets);
+  auto& acid = Find<BriselAcidBullet>(map.bullets);
+  auto& dragon = Find<DragonBullet>(map.bullets);
+  auto& laser = Find<LaserBeam>(map.bullets);
+  auto& split = Find<SplitBullet>(map.bullets);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"star fade", [&] { star.fadeCounter += 1; }},
+      {"star frame", [&] { star.frame.Next(); }},
+      {"star taken", [&] { star.available = 0; }},
+      {"flag colour", [&] { flag.colour.RotateHue(1.0f); }},
+      {"flag turn", [&] { flag.frameCounter += 1; }},
+      {"flag taken", [&] { flag.available = 0; }},
+      {"goal animation", [&] { goal.frameCounter += 1; }},
+      {"goal shown", [&] { goal.visible = 0; }},
+      {"goal position", [&] { runner.State().goalX += 1.0f; }},
+      {"falling lift speed", [&] { falling.fallSpeed -= 0.01f; }},
+      {"falling lift box", [&] { falling.top += 0.5f; }},
+      {"falling lift previous box", [&] { falling.prevLeft += 0.5f; }},
+      {"falling lift landing", [&] { falling.landingBlocked = 1; }},
+      {"moving lift phase", [&] { moving.frameCounter += 1; }},
+      {"moving lift box", [&] { moving.left += 0.5f; }},
+      {"straight speed", [&] { straight.vx += 0.1f; }},
+      {"straight spin", [&] { straight.spin = 1; }},
+      {"straight box", [&] { straight.bottom += 1.0f; }},
+      {"orb turned", [&] { orb.turned = 1; }},
+      {"arc gravity", [&] { arc.gravity -= 0.01f; }},
+      {"arc spin step", [&] { arc.spinStep = 128; }},
+      {"acid mode", [&] { acid.Freeze(); }},
+      {"acid spin", [&] { acid.spinAngle += 1; }},
+      {"dragon extent", [&] { dragon.extent += 1.0f; }},
+      {"dragon heading", [&] { dragon.heading += 1; }},
+      {"laser counter", [&] { laser.frameCounter += 1; }},
+      {"laser window", [&] { laser.SetActiveWindow(1, 2); }},
+      {"split phase", [&] { split.phase = SplitBullet::kStanding; }},
+      {"split speed", [&] { split.vy += 0.1f; }},
+      {"a bullet's dead flag", [&] { laser.dead = 1; }},
+      {"a number drawn", [&] { random->Next(); }},
+  };
+  std::uint64_t last = StageStateHash(runner.Scene());
+  for (const auto& [what, change] : changes) {
+    change();
+    const std::uint64_t now = StageStateHash(runner.Scene());
+    EXPECT_NE(now, last) << what;
+    last = now;
+  }
 }
 
 }  // namespace

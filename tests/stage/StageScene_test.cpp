@@ -203,8 +203,10 @@ class Recorder : public AreaActor {
 
 class Shell : public Bullet {
  public:
+  Shell() : Bullet(nullptr, nullptr) {}
   void Update() override {}
   void Draw() override {}
+  void HitPlayer() override {}
 };
 
 class Ornament : public ItemBase {
