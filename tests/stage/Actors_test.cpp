@@ -11,9 +11,9 @@
 #include "actors/GoalFigure.h"
 #include "actors/Lifts.h"
 #include "actors/MoonAndShyKedamas.h"
+#include "actors/RedKedama.h"
 #include "actors/ShootingKedamas.h"
 #include "actors/StarAndMidpointFlag.h"
-#include "actors/WalkingKedamas.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
@@ -177,6 +177,7 @@ TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
 }
 
 TEST(ActorFactory, ThePlayerStartPipeExitsAndUnusedCodesMakeNothing) {
+  EngineStage stage;  // actors bind their pictures when made
   int made = 0;
   for (int code = 0; code < 256; ++code)
     made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;
