@@ -8,9 +8,9 @@ namespace {
 enum Button { kUp = 0, kDown = 1, kOk = 4, kCancel = 5 };
 
 // The stages a person can play from the stand-in map: the stand-in stages
-// 0099 and 1011. The end-to-end tests keep the same list
+// 0099, 1011 and 1001. The end-to-end tests keep the same list
 // (tests/e2e/game_screens.py).
-const StandInCell kStandInCells[] = {{0, 9, 9}, {1, 1, 1}};
+const StandInCell kStandInCells[] = {{0, 9, 9}, {1, 1, 1}, {1, 0, 1}};
 
 // Along the top edge, above the drawing check's board and right of its
 // button squares.

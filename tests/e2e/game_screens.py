@@ -24,7 +24,7 @@ TITLE_CENTRE = (318, 310)
 TITLE_CORNER = (10, 450)
 # The stand-in world map's rows, in the order of its table
 # (frontend/WorldMapScene.cpp); a stage is chosen by its id.
-STAND_IN_STAGES = ["0099", "1011"]
+STAND_IN_STAGES = ["0099", "1011", "1001"]
 
 
 def close_to(actual, expected, tolerance):

@@ -9,6 +9,7 @@
 #include "engine/headless/HeadlessInput.h"
 #include "stage/BoltBlock.h"
 #include "stage/PlayerShot.h"
+#include "tests/stage/KedamaHash.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ void AddPlayer(StateHasher& h, const Player& p) {
 void AddMap(StateHasher& h, AreaMap& map) {
   h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
   h.Add(map.effects.UpdateCount(), static_cast<bool>(map.sceneSlot));
-  map.actors.ForEach([&h](Actor& actor) { h.Add(actor.x, actor.y, actor.state, actor.carried); });
+  map.actors.ForEach([&h](Actor& actor) {
+    h.Add(actor.x, actor.y, actor.state, actor.carried);
+    h.Add(KedamaStateHash(actor));
+  });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);
     if (const auto* shot = dynamic_cast<const PlayerShot*>(&item))
