@@ -37,22 +37,15 @@ void BlueKedama::Reset() {
   carried = 0;
 }
 
+void BlueKedama::Start() {
+  // Away from the player, faster once made small.
+  const float speed = form == kBig ? kWalk : 3.0f * kWalk;
+  vx = left < player->left ? -speed : speed;
+}
+
 void BlueKedama::Update() {
   ++frameCounter;
-  if (state == kActorFinished) return;
-  if (state == kActorWaiting && NearView(1.5f)) {
-    // It starts walking away from the player, faster once made small.
-    state = kActorActive;
-    const float speed = form == kBig ? kWalk : 3.0f * kWalk;
-    vx = left < player->left ? -speed : speed;
-  }
-  if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
-  if (state != kActorActive) return;
-  if (OutsideMap()) {
-    state = kActorParked;
-    PlaceHome();
-    return;
-  }
+  if (state == kActorFinished || !PlaysOn(1.5f)) return;
   if (form == kSquashed) {
     if (frameCounter <= kSquashFrames) return;
     // Small from here on, about the same centre, walking in this same frame.

@@ -26,6 +26,7 @@ class BlueKedama : public Kedama {
   std::uint8_t stomped = 0;
 
  protected:
+  void Start() override;
   bool Swing(Player& player) override;
   bool Stomp(Player& player) override;
   void Shot(std::uint8_t facing, std::uint8_t lob) override;

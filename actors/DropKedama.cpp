@@ -11,7 +11,7 @@ const char* const kCrashSound = "Sound\\blockbreak.wav";
 
 DropKedama::DropKedama() : Kedama(1.984375f, 1.96875f) { Bind(picture, "Img\\Object\\k-black\\kedamaF.png"); }
 
-void DropKedama::PlaceOnPerch() {
+void DropKedama::PlaceHome() {
   // Centred on the line between the columns x and x + 1.
   const float middle = static_cast<float>(x + 1);
   left = middle - 0.9921875f;
@@ -23,7 +23,7 @@ void DropKedama::PlaceOnPerch() {
 void DropKedama::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
   SetSize(1.984375f, 1.96875f);
-  PlaceOnPerch();
+  PlaceHome();
 }
 
 void DropKedama::Reset() {
@@ -31,21 +31,12 @@ void DropKedama::Reset() {
   counter = 0;
   state = kActorWaiting;
   mode = kHanging;
-  PlaceOnPerch();
+  PlaceHome();
 }
 
 void DropKedama::Update() {
-  if (state == kActorFinished) return;
-  if (state == kActorWaiting && NearView(1.2f)) state = kActorActive;
-  if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
-  if (state != kActorActive) return;
-  if (OutsideMap()) {
-    // The mode is kept: one that fell out drops again once active.
-    state = kActorParked;
-    PlaceOnPerch();
-    return;
-  }
-  Step();
+  // Parking keeps the mode: one that fell out drops again once active.
+  if (state != kActorFinished && PlaysOn(1.2f)) Step();
 }
 
 void DropKedama::Step() {

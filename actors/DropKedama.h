@@ -29,6 +29,7 @@ class DropKedama : public Kedama {
   void Shot(std::uint8_t facing, std::uint8_t lob) override { LobOnly(facing, lob); }
 
  private:
-  void PlaceOnPerch();
+  // On its perch: across the columns x and x + 1.
+  void PlaceHome() override;
   void Step();
 };

@@ -65,6 +65,20 @@ void Kedama::SetSize(float newWidth, float newHeight) {
   height = newHeight;
 }
 
+bool Kedama::PlaysOn(float wakeFactor, float leaveFactor) {
+  if (state == kActorWaiting && NearView(wakeFactor)) {
+    state = kActorActive;
+    Start();
+  }
+  if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
+  if (state != kActorActive) return false;
+  if (!OutsideMap() && (leaveFactor == 0.0f || NearView(leaveFactor))) return true;
+  Park();
+  state = kActorParked;
+  PlaceHome();
+  return false;
+}
+
 std::uint32_t Kedama::Sweep() const { return gGameState->SweepBox(left, bottom, width, height, vx, vy); }
 
 void Kedama::StompScore(Player& player) const {

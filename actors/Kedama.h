@@ -63,7 +63,8 @@ class Kedama : public AreaActor {
  protected:
   Kedama(float width, float height) : width(width), height(height) {}
 
-  void PlaceHome() { PlaceAt(static_cast<float>(x), static_cast<float>(y)); }
+  // The home position, where waiting and parked bodies stay.
+  virtual void PlaceHome() { PlaceAt(static_cast<float>(x), static_cast<float>(y)); }
   void Move() { PlaceAt(left + vx, bottom + vy); }
   void SetSize(float newWidth, float newHeight);
   bool NearView(float factor) const { return IsNearView(left, top, right, bottom, factor); }
@@ -71,6 +72,15 @@ class Kedama : public AreaActor {
   bool OutsideMap() const { return !IsInsideArea(left, top, right, bottom, false); }
   // The block side bits met by the body moving by its speed.
   std::uint32_t Sweep() const;
+
+  // The outer states: waiting becomes active near the view at wakeFactor
+  // (Start runs then); parked becomes waiting once away from the view at
+  // 1.2; an active body outside the map, or with leaveFactor not near the
+  // view at that factor, parks at home (Park runs first). True while the
+  // body is active and plays on in this frame.
+  bool PlaysOn(float wakeFactor, float leaveFactor = 0.0f);
+  virtual void Start() {}
+  virtual void Park() {}
 
   // Contact hooks. Touchable: the guard. ContactVx/Vy: the speed the side
   // is judged with. Swing: the broom swing's result, true when it acted.

@@ -99,22 +99,16 @@ void MagentaKedama::Step() {
   }
 }
 
+void MagentaKedama::Start() {
+  vx = vy = 0.0f;
+  facing = left < player->left ? 1 : 0;
+}
+
+void MagentaKedama::Park() { StopCharge(); }
+
 void MagentaKedama::Update() {
   ++frameCounter;
-  if (state == kActorFinished) return;
-  if (state == kActorWaiting && NearView(1.5f)) {
-    state = kActorActive;
-    vx = vy = 0.0f;
-    facing = left < player->left ? 1 : 0;
-  }
-  if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
-  if (state != kActorActive) return;
-  if (OutsideMap() || !NearView(2.0f)) {
-    StopCharge();
-    state = kActorParked;
-    PlaceHome();
-    return;
-  }
+  if (state == kActorFinished || !PlaysOn(1.5f, 2.0f)) return;
   Step();
   Move();
   const std::uint32_t sides = Sweep();

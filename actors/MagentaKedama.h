@@ -27,6 +27,8 @@ class MagentaKedama : public Kedama {
   int timer = 0;
 
  protected:
+  void Start() override;
+  void Park() override;
   bool Touchable() const override { return state == kActorActive && mode != kSquashed; }
   bool Stomp(Player& player) override;
   void Shot(std::uint8_t shotFacing, std::uint8_t lob) override { LobOnly(shotFacing, lob); }

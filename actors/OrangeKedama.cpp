@@ -46,6 +46,16 @@ std::uint32_t OrangeKedama::SweepStrict() {
   return gGameState->SweepBoxStrict(left, top, right, bottom, width, height, vx, vy);
 }
 
+std::uint32_t OrangeKedama::Run() {
+  Gravity();
+  bottom += vy;
+  top = bottom + height;
+  Pursue();
+  left += vx;
+  right = left + width;
+  return SweepStrict();
+}
+
 void OrangeKedama::Update() {
   ++frameCounter;
   if (state == kActorWaiting && NearView(1.0f)) {
@@ -87,13 +97,7 @@ void OrangeKedama::Step() {
       }
       return;
     case kWalking: {
-      Gravity();
-      bottom += vy;
-      top = bottom + height;
-      Pursue();
-      left += vx;
-      right = left + width;
-      const std::uint32_t sides = SweepStrict();
+      const std::uint32_t sides = Run();
       if ((sides & kBlockedAbove) != 0) vy = 0.0f;
       if ((sides & kBlockedBelow) != 0) {
         vy = 0.0f;
@@ -111,13 +115,7 @@ void OrangeKedama::Step() {
       return;
     }
     default: {  // in the air
-      Gravity();
-      bottom += vy;
-      top = bottom + height;
-      Pursue();
-      left += vx;
-      right = left + width;
-      const std::uint32_t sides = SweepStrict();
+      const std::uint32_t sides = Run();
       if ((sides & kBlockedAbove) != 0) {
         vy = 0.0f;
       } else if ((sides & (kBlockedRight | kBlockedLeft)) != 0) {

@@ -40,6 +40,9 @@ class OrangeKedama : public Kedama {
  private:
   void Gravity() { vy -= 1.0f / 64.0f; }
   void Pursue();
+  // The sweep, which also puts the box back out of the blocks it met.
   std::uint32_t SweepStrict();
+  // A frame of the chase on foot or in the air: gravity, pursuit, sweep.
+  std::uint32_t Run();
   void Step();
 };

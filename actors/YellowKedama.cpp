@@ -38,18 +38,7 @@ float YellowKedama::SpeedTowardPlayer() const { return left < player->left ? kWa
 
 void YellowKedama::Update() {
   ++frameCounter;
-  if (state == kActorFinished) return;
-  if (state == kActorWaiting && NearView(1.5f)) {
-    state = kActorActive;
-    vx = SpeedTowardPlayer();
-  }
-  if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
-  if (state != kActorActive) return;
-  if (OutsideMap()) {
-    state = kActorParked;
-    PlaceHome();
-    return;
-  }
+  if (state == kActorFinished || !PlaysOn(1.5f)) return;
   ++timer;
   vy -= 1.0f / 256.0f;
   if (mode == kWalking && timer > kWalkFrames) {

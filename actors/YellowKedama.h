@@ -27,6 +27,7 @@ class YellowKedama : public Kedama {
   std::uint8_t stomped = 0;
 
  protected:
+  void Start() override { vx = SpeedTowardPlayer(); }
   bool Swing(Player& player) override;
   bool Stomp(Player& player) override;
   bool Knock(std::uint8_t facing) override;

@@ -3,7 +3,9 @@
 // prints the updates per second without drawing and with a drawn frame
 // after every update (real time is 60 updates a second).
 //
-//   stage_benchmark [frames] [actors]
+//   stage_benchmark [frames] [actors] [object code]
+//
+// With an object code every actor is of that one code.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +25,13 @@ constexpr int kStage = 1;
 const int kActorCodes[] = {1, 2, 3, 6, 17, 19, 33, 34, 35, 49, 65, 66, 81, 82, 97, 98, 112, 113, 114, 138, 144, 160};
 
 // A floor with gaps, rows of bricks and power blocks, one-way ledges, and
-// actors spread over the cells above the floor.
-std::string BenchStage(int actors) {
+// actors spread over the cells above the floor: of every code in turn, or
+// all of one code (when above 0).
+std::string BenchStage(int actors, int onlyCode) {
   std::string text = "time -1\ncell # 129\ncell S 0 16\ncell B 1\ncell P 16\ncell - 2\n";
   const char* letters = "abcdefghijklmnopqrstuv";
   for (int i = 0; i < static_cast<int>(sizeof kActorCodes / sizeof kActorCodes[0]); ++i)
-    text += std::string("cell ") + letters[i] + " 0 " + std::to_string(kActorCodes[i]) + "\n";
+    text += std::string("cell ") + letters[i] + " 0 " + std::to_string(onlyCode > 0 ? onlyCode : kActorCodes[i]) + "\n";
   text += "map a\nmusic 16\ngrid\n";
   std::string rows[kHeight];
   for (int r = 0; r < kHeight; ++r) rows[r] = std::string(kWidth, '.');
@@ -71,8 +74,9 @@ double UpdatesPerSecond(StageRunner& runner, ScriptedPad& pad, int frames, bool 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int actors = argc > 2 ? std::atoi(argv[2]) : 1000;
+  const int onlyCode = argc > 3 ? std::atoi(argv[3]) : 0;
   StageRunner runner;
-  runner.WriteStage(kStage, BenchStage(actors));
+  runner.WriteStage(kStage, BenchStage(actors, onlyCode));
   for (bool draw : {false, true}) {
     Handle<ScriptedPad> pad(new ScriptedPad);
     runner.Start(kStage, pad, pad, Handle<Controller>(), 99);

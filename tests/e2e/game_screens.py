@@ -100,3 +100,13 @@ class GameWindowTest(unittest.TestCase):
         if self.game.running():
             e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))
             self.game.kill()
+
+    def quit_stage_and_game(self):
+        """From a stage in play: Left Shift pauses, down and OK quit to the
+        world map, X leaves it for the title, whose Exit ends the game."""
+        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
+        self.screen.wait_world_map()
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)

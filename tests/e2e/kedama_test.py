@@ -47,13 +47,7 @@ class KedamaStageTest(game_screens.GameWindowTest):
             e2e.wait_until(stomped, 10, 0.05, "the flattened yellow kedama")
         finally:
             e2e.release_key("Right")
-        # Kelvra is still playing: Left Shift pauses, down and OK quit.
-        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-        self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.quit_stage_and_game()  # she is still playing
 
 
 if __name__ == "__main__":
