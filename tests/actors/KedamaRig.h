@@ -3,7 +3,8 @@
 // by a scripted pad, run as a play frame runs them: every actor's update
 // (finished ones unlinked), then every actor's contacts with the others and
 // the player, then the player and the map's items and effects. A task of
-// the main list draws the map's effects, so that a drawn frame shows them.
+// the main list draws the map's effects (and, when asked, its actors), so
+// that a drawn frame shows them.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,12 +18,13 @@ struct ShownEffect {
   float width;  // of the quad's bounding box, pixels
   float height;
   float centreX;
+  bool mirrored;  // the first corner right of the second
 };
 
 class KedamaRig : public PlayerRig {
  public:
   explicit KedamaRig(const std::vector<std::string>& rows) : PlayerRig(rows) {
-    gTaskManager->Add(new EffectDrawer);
+    gTaskManager->Add(new MapDrawer(drawActors));
     player.SetPosition(0.0f, 1.0f);  // out of the way unless a test places it
   }
 
@@ -66,7 +68,8 @@ class KedamaRig : public PlayerRig {
     player.prevTop = player.top - dy;
   }
 
-  // The effects as a drawn frame shows them.
+  // What a drawn frame shows: the effects, and the actors when drawActors
+  // is set.
   std::vector<ShownEffect> Effects() {
     std::vector<ShownEffect> shown;
     stage.engine->Draw();
@@ -80,18 +83,26 @@ class KedamaRig : public PlayerRig {
         y0 = std::min(y0, v[i].y);
         y1 = std::max(y1, v[i].y);
       }
-      shown.push_back({HeadlessRenderDevice::TextureOf(call), x1 - x0, y1 - y0, (x0 + x1) * 0.5f});
+      shown.push_back({HeadlessRenderDevice::TextureOf(call), x1 - x0, y1 - y0, (x0 + x1) * 0.5f, v[0].x > v[1].x});
     }
     return shown;
   }
 
+  bool drawActors = false;
   int Score() const { return stage.state->score; }
   bool Hurt() const { return stage.state->deathFlag != 0; }
 
  private:
-  class EffectDrawer : public Task {
+  class MapDrawer : public Task {
    public:
-    EffectDrawer() : Task(2, 2) {}
-    void Draw() override { gGameState->CurrentArea()->effects.Draw(); }
+    explicit MapDrawer(const bool& actors) : Task(2, 2), actors_(actors) {}
+    void Draw() override {
+      AreaMap& map = *gGameState->CurrentArea();
+      if (actors_) map.actors.ForEach([](Actor& actor) { actor.Draw(); });
+      map.effects.Draw();
+    }
+
+   private:
+    const bool& actors_;
   };
 };
