@@ -47,7 +47,9 @@ class KedamaStageTest(game_screens.GameWindowTest):
             e2e.wait_until(stomped, 10, 0.05, "the flattened yellow kedama")
         finally:
             e2e.release_key("Right")
-        self.quit_stage_and_game()  # she is still playing
+        # Esc ends the game.
+        e2e.send_keys(self.window, "Escape")
+        self.assertEqual(self.game.wait_exit(30), 0)
 
 
 if __name__ == "__main__":
