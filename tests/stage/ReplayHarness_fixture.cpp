@@ -21,6 +21,7 @@
 #include "stage/BoltBlock.h"
 #include "stage/EventRunner.h"
 #include "stage/PlayerShot.h"
+#include "tests/stage/KedamaHash.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void AddMap(StateHasher& h, AreaMap& map) {
   map.actors.ForEach([&h](Actor& actor) {
     h.Add(actor.x, actor.y, actor.state, actor.carried);
     AddCollectibleOrLift(h, actor);
+    h.Add(KedamaStateHash(actor));
   });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);

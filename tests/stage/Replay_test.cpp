@@ -23,7 +23,7 @@
 #include "actors/StarItem.h"
 #include "actors/StraightBullet.h"
 #include "stage/EventRunner.h"
-
+#include "tests/stage/KedamaHash.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
@@ -158,6 +158,7 @@ class Replay : public ::testing::Test {
   void SetUp() override {
     runner.WriteStage(99, SourceText("stage/stages/area0099.txt"));
     runner.WriteStage(1011, SourceText("stage/stages/area1011.txt"));
+    runner.WriteStage(1001, SourceText("stage/stages/area1001.txt"));
   }
 
   // The live run against each playback, and a sign that the run did play.
@@ -195,6 +196,15 @@ TEST_F(Replay, LivePlayReplaysWithAndWithoutDrawing) {
 TEST_F(Replay, LivePlayAtFrameSkipTwoReplaysDrawnEveryFrame) {
   const ReplayRun live = PlayLive(runner, 1011, Person(runner, 11, {}, 500, false), 1300, Options(true, 2));
   ExpectReplays(live, 1011, {Options(true, 0)});
+}
+
+TEST_F(Replay, TheKedamaStageReplaysDrawnOrNotAtFrameSkipsZeroAndTwo) {
+  const ReplayRun live = PlayLive(runner, 1001, Person(runner, 31, {}, 1300, false), 1500, Options(true, 0));
+  // The kedamas were met: some of them are gone or the score rose.
+  int kedamas = 0;
+  runner.State().CurrentArea()->actors.ForEach([&kedamas](Actor& actor) { kedamas += KedamaStateHash(actor) != 0; });
+  EXPECT_TRUE(kedamas < 8 || runner.State().score > 0) << kedamas;
+  ExpectReplays(live, 1001, {Options(false, 0), Options(true, 2)});
 }
 
 TEST_F(Replay, AfterAGiveUpTheNewRecordingReplaysOnAFreshStage) {

@@ -241,7 +241,8 @@ TEST(StageMiss, AHitShowsTheDeathPictureAndRestartsTheArea) {
     EXPECT_EQ(HeadlessRenderDevice::TextureOf(call).find("Kelvra"), std::string::npos);
   stage.Frame();
   ASSERT_TRUE(stage.Scene().missEffect);
-  EXPECT_FLOAT_EQ(stage.Scene().missEffect->centreX, 8.375f);
+  const Sprite& death = stage.Scene().missEffect->body.shape;
+  EXPECT_FLOAT_EQ((death.cornerX[0] + death.cornerX[1]) / 64.0f, 8.375f);  // on the player's centre
   EXPECT_EQ(stage.State().bombTimer.stopped, 1);
   EXPECT_EQ(stage.State().lives, 3);
   recorder->calls.clear();

@@ -44,6 +44,12 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   canvas.FillRect(0, 0, edge, height, border);
   canvas.FillRect(width - edge, 0, edge, height, border);
 
+  // A picture drawn facing one way (face=left) carries a dark mark in its
+  // upper corner on that side, clear of the label, so that a mirrored
+  // drawing shows.
+  if (line.Param("face") == "left")
+    canvas.FillRect(edge, edge, std::max(1, width / 4), std::max(1, height / 5), Rgba{0, 0, 0, 255});
+
   if (line.IntParam("label", 1) != 0) {
     // The largest size at which the name fits; tiny pictures stay unlabelled.
     std::string name = FileNameOf(line.path);
