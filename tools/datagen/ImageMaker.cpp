@@ -25,6 +25,20 @@ std::string FileNameOf(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// Pictures drawn over others (eyes, petals, clouds): transparent outside
+// the oval that fills the picture.
+void ClearOutsideOval(Canvas& canvas) {
+  const double rx = canvas.Width() / 2.0;
+  const double ry = canvas.Height() / 2.0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const double dx = (x + 0.5 - rx) / rx;
+      const double dy = (y + 0.5 - ry) / ry;
+      if (dx * dx + dy * dy > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
+    }
+  }
+}
+
 }  // namespace
 
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context) {
@@ -53,5 +67,6 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
       }
     }
   }
+  if (line.Param("shape") == "oval") ClearOutsideOval(canvas);
   canvas.WritePng(outPath);
 }
