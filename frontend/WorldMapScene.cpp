@@ -8,9 +8,12 @@ namespace {
 enum Button { kUp = 0, kDown = 1, kOk = 4, kCancel = 5 };
 
 // The stages a person can play from the stand-in map: the stand-in stages
-// 0099 and 1011. The end-to-end tests keep the same list
-// (tests/e2e/game_screens.py).
-const StandInCell kStandInCells[] = {{0, 9, 9}, {1, 1, 1}};
+// 0099 and 1011, then one stage per background scene kind (0, 16, 48, 32,
+// 64, 65, 33, 17, 80, 81, 82, 96, 97, 112). The end-to-end tests keep the
+// same list (tests/e2e/game_screens.py).
+const StandInCell kStandInCells[] = {{0, 9, 9}, {1, 1, 1}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
+                                     {4, 0, 0}, {4, 1, 0}, {5, 0, 0}, {5, 1, 0}, {6, 0, 0}, {6, 1, 0},
+                                     {6, 2, 0}, {6, 3, 0}, {6, 0, 1}, {7, 0, 0}};
 
 // Along the top edge, above the drawing check's board and right of its
 // button squares.

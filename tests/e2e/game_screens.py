@@ -24,7 +24,8 @@ TITLE_CENTRE = (318, 310)
 TITLE_CORNER = (10, 450)
 # The stand-in world map's rows, in the order of its table
 # (frontend/WorldMapScene.cpp); a stage is chosen by its id.
-STAND_IN_STAGES = ["0099", "1011"]
+STAND_IN_STAGES = ["0099", "1011", "0000", "1000", "2000", "3000", "4000", "4010", "5000", "5010",
+                   "6000", "6010", "6020", "6030", "6001", "7000"]
 
 
 def close_to(actual, expected, tolerance):
@@ -74,13 +75,26 @@ class Screen:
         e2e.tap_keys(self.window, "z")
         self.wait_title_menu()
 
-    def open_stage(self, stage_id):
-        """From the logo, through the title's first slot and the world map,
-        starts the stage with this id (such as "0099")."""
+    def open_world_map(self):
+        """From the logo, through the title's first slot, to the world map."""
         self.skip_to_title_menu()
         e2e.tap_keys(self.window, "z")
         self.wait_world_map()
-        e2e.tap_keys(self.window, *["Down"] * (STAND_IN_STAGES.index(stage_id) + 1), "z")
+        self.map_row = -1  # nothing chosen yet
+
+    def choose_stage(self, stage_id):
+        """From the world map, starts the stage with this id (such as
+        "0099"); the map keeps the row chosen last."""
+        row = STAND_IN_STAGES.index(stage_id)
+        rows = len(STAND_IN_STAGES) + 1  # and "Back to title"
+        e2e.tap_keys(self.window, *["Down"] * ((row - self.map_row) % rows), "z")
+        self.map_row = row
+
+    def open_stage(self, stage_id):
+        """From the logo, through the title's first slot and the world map,
+        starts the stage with this id."""
+        self.open_world_map()
+        self.choose_stage(stage_id)
 
 
 class GameWindowTest(unittest.TestCase):

@@ -49,6 +49,16 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
   Canvas canvas(width, height, fill);
 
+  // Lines of a lighter shade every grid pixels show how a picture is
+  // stretched, warped or scrolled.
+  const int grid = line.IntParam("grid", 0);
+  if (grid > 0) {
+    const Rgba light{static_cast<std::uint8_t>((fill.r + 255) / 2), static_cast<std::uint8_t>((fill.g + 255) / 2),
+                     static_cast<std::uint8_t>((fill.b + 255) / 2), fill.a};
+    for (int x = grid; x < width; x += grid) canvas.FillRect(x, 0, 1, height, light);
+    for (int y = grid; y < height; y += grid) canvas.FillRect(0, y, width, 1, light);
+  }
+
   const Rgba border{255, 255, 255, 255};
   int edge = std::max(1, std::min(width, height) / 32);
   canvas.FillRect(0, 0, width, edge, border);

@@ -16,8 +16,9 @@ struct MakerContext {
 std::uint32_t PathHash(const std::string& path);
 
 // "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]
-// [shape=oval]": a flat picture with a border and its own file name written
-// on it; an oval one is transparent outside the oval.
+// [grid=N] [shape=oval]": a flat picture with a border and its own file name
+// written on it, with lighter lines every N pixels; an oval one is
+// transparent outside the oval.
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "glyphs <path> size=WxH grid=CxR [first=0x20]": a transparent glyph sheet
 // of C x R equal cells filled column by column (each column holds R
