@@ -5,7 +5,6 @@
 
 #include "engine/Sprite.h"
 #include "stage/Background.h"
-#include "stage/DriftSprite.h"
 #include "stage/GameState.h"
 
 void RiftaEye::Init(float x, float y, float width, float height) {
@@ -18,16 +17,9 @@ void RiftaEye::Init(float x, float y, float width, float height) {
   this->height = height;
 }
 
-void RiftaEye::SetMotion(float speedX, float speedY, float parallaxX, float parallaxY) {
-  this->speedX = speedX;
-  this->speedY = speedY;
-  this->parallaxX = parallaxX;
-  this->parallaxY = parallaxY;
-}
-
 void RiftaEye::Draw(float cameraX, float cameraY) {
-  const float left = DriftPosition(x, speedX, count, cameraX, parallaxX, width, 640.0f);
-  const float bottom = DriftPosition(y, speedY, count, cameraY, parallaxY, height, 480.0f);
+  const float left = Left(cameraX);
+  const float bottom = Bottom(cameraY);
   Sprite eye(left, bottom + height, left + width, bottom);
 
   Sprite part;
