@@ -1,7 +1,8 @@
-"""Every background stage of the stand-in world map in one game run, as a
-person visits them: each chosen on the map, a screenshot once Kelvra has
-dropped in (and, for backgrounds that move by themselves, another half a
-second later), then the pause menu's quit back to the map and the next."""
+"""Every background stage in one game run, as a person visits them: each
+cell played from the world map (a save puts the cursor on it), a screenshot
+once Kelvra has dropped in (and, for backgrounds that move by themselves,
+another half a second later), then the pause menu's quit back to the map,
+back to the title and on to the next."""
 
 import os
 import sys
@@ -62,19 +63,24 @@ class BackgroundTest(game_screens.GameWindowTest):
             self.assertGreater(differing(first, later), 20, "no movement in " + stage_id)
 
     def test_each_background_stage_shows_its_own_moving_backdrop(self):
-        self.screen.open_world_map()
+        self.screen.skip_to_title_menu()
         seen = {}
         for stage_id, moves in BACKGROUND_STAGES:
+            area = int(stage_id) // 1000
             with self.subTest(stage=stage_id):
-                self.screen.choose_stage(stage_id)
+                game_screens.write_save(self.folder, 1, stage_id)
+                e2e.tap_keys(self.window, "z")
+                self.screen.wait_world_map(area)
+                self.screen.choose_stage()
                 try:
                     self.check_backdrop(stage_id, moves, seen)
                 finally:
-                    # Left Shift pauses; down chooses quit, back to the map.
+                    # Left Shift pauses; down chooses quit, back to the map;
+                    # X back to the title.
                     e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-                    self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
+                    self.screen.wait_world_map(area)
+                    e2e.tap_keys(self.window, "x")
+                    self.screen.wait_title_menu()
         e2e.tap_keys(self.window, "x", "z")
         self.assertEqual(self.game.wait_exit(30), 0)
 
