@@ -368,4 +368,26 @@ TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
   }
 }
 
+// The background course with its one map given a scene kind.
+std::string BackgroundCourse(int sceneKind) {
+  std::string text = SourceText("stage/stages/backgrounds.txt");
+  const std::string map = "\nmap a\n";
+  return text.insert(text.find(map) + map.size(), "scene " + std::to_string(sceneKind) + "\n");
+}
+
+TEST_F(Replay, BackgroundsChangeNoPlayState) {
+  // Kinds that read the player, draw their own random numbers or scroll by
+  // themselves, replayed on the same course with no background at all.
+  for (int sceneKind : {112, 17, 33, 97}) {
+    runner.WriteStage(7000, BackgroundCourse(sceneKind));
+    runner.WriteStage(7001, BackgroundCourse(255));
+    const ReplayRun live = PlayLive(runner, 7000, Person(runner, 3, {}, 900, false), 1200, Options(true, 0));
+    ASSERT_GT(live.hashes.size(), 1000u);
+    for (bool draw : {true, false}) {
+      const ReplayRun replay = PlayBack(runner, 7001, live.recording, Options(draw, 0));
+      EXPECT_EQ(FirstDifference(live, replay), -1) << "scene kind " << sceneKind << ", draw " << draw;
+    }
+  }
+}
+
 }  // namespace

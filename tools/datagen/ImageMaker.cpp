@@ -25,6 +25,20 @@ std::string FileNameOf(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// Pictures drawn over others (eyes, petals, clouds): transparent outside
+// the oval that fills the picture.
+void ClearOutsideOval(Canvas& canvas) {
+  const double rx = canvas.Width() / 2.0;
+  const double ry = canvas.Height() / 2.0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const double dx = (x + 0.5 - rx) / rx;
+      const double dy = (y + 0.5 - ry) / ry;
+      if (dx * dx + dy * dy > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
+    }
+  }
+}
+
 }  // namespace
 
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context) {
@@ -36,6 +50,16 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   Canvas canvas(width, height, fill);
   const std::string bandText = line.Param("band");
   if (!bandText.empty()) canvas.FillRect(0, 0, width / 4, height, ColourFromText(line, bandText));
+
+  // Lines of a lighter shade every grid pixels show how a picture is
+  // stretched, warped or scrolled.
+  const int grid = line.IntParam("grid", 0);
+  if (grid > 0) {
+    const Rgba light{static_cast<std::uint8_t>((fill.r + 255) / 2), static_cast<std::uint8_t>((fill.g + 255) / 2),
+                     static_cast<std::uint8_t>((fill.b + 255) / 2), fill.a};
+    for (int x = grid; x < width; x += grid) canvas.FillRect(x, 0, 1, height, light);
+    for (int y = grid; y < height; y += grid) canvas.FillRect(0, y, width, 1, light);
+  }
 
   const Rgba border{255, 255, 255, 255};
   int edge = std::max(1, std::min(width, height) / 32);
@@ -61,5 +85,6 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
       }
     }
   }
+  if (line.Param("shape") == "oval") ClearOutsideOval(canvas);
   canvas.WritePng(outPath);
 }

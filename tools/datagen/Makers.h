@@ -16,8 +16,11 @@ struct MakerContext {
 std::uint32_t PathHash(const std::string& path);
 
 // "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]
-// [band=RRGGBB]": a flat picture with a border and its own file name written
-// on it; band paints its left quarter, so that a mirrored picture shows.
+// [band=RRGGBB] [grid=N] [shape=oval] [face=left]": a flat picture with a
+// border and its own file name written on it; band paints its left quarter,
+// so that a mirrored picture shows; grid draws lighter lines every N pixels;
+// an oval one is transparent outside the oval; face=left marks the side a
+// creature faces.
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "glyphs <path> size=WxH grid=CxR [first=0x20]": a transparent glyph sheet
 // of C x R equal cells filled column by column (each column holds R
@@ -32,6 +35,8 @@ void MakeCopy(const AssetLine& line, const std::string& outPath, MakerContext& c
 // "text <path> from=<UTF-8 file in the repository>": the file in CP932 with
 // CR LF line ends (the event scripts).
 void MakeText(const AssetLine& line, const std::string& outPath, MakerContext& context);
-// "map <stage folder> from=<description in the repository>": the stage's map
-// files and time.tim, written by the map tool's code (tools/maptool).
+// "map <stage folder> from=<description in the repository> [scene=N]
+// [music=N] [drop=N]": the stage's map files and time.tim, written by the
+// map tool's code (tools/maptool); scene and music replace every map's, and
+// objects of code drop are left out (one description serves many stages).
 void MakeMap(const AssetLine& line, const std::string& outPath, MakerContext& context);
