@@ -18,7 +18,7 @@
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "stage/ActorFactory.h"
-#include "stage/PipeWarp.h"
+#include "stage/PipeEntrance.h"
 #include "stage/StageList.h"
 #include "tests/support/stage/StageFixture.h"
 

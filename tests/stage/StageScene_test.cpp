@@ -308,8 +308,7 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
   stage.State().warpRequest = 3;
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kPipeWarp);
-  stage.Frame();
-  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(stage.runner.FramesUntil(StageScene::kPlay), 143);  // sinking, fade, wipe, rising, then done
   EXPECT_EQ(stage.State().warpRequest, 0);
 }
 
