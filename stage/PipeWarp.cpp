@@ -121,12 +121,7 @@ void PipeWarp::MoveToExit() {
 }
 
 void PipeWarp::Draw() {
-  AreaMap& map = *gameState->CurrentArea();
-  map.background.Draw();
-  gameState->DrawTiles();
-  map.actors.ForEach([](Actor& actor) { actor.Draw(); });
-  map.items.ForEach([](ItemBase& item) { item.Draw(); });
-  map.effects.Draw();
+  gameState->DrawMap(false);
   const float shown = static_cast<float>(counter) / static_cast<float>(kPipeFrames);
   switch (phase) {
     case kSinking: DrawPlayer(sourceRow, sourceUp, 1.0f - shown); break;

@@ -36,6 +36,11 @@ class ScriptedStage {
     for (int i = 0; i < count; ++i) Frame(held);
   }
   void ToPlay() { ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000); }
+  // Plays the course clear through: waits for the tally, then confirms.
+  void ConfirmCourseClear() {
+    for (int i = 0; i < 2000 && Scene().courseClear && Scene().courseClear->arrivalCounter <= 180; ++i) Frame();
+    Frame(Buttons({kButtonJump}));
+  }
   StageScene& Scene() { return runner.Scene(); }
   GameState& State() { return runner.State(); }
   Player& Hero() { return runner.Hero(); }
@@ -288,6 +293,10 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
     stage.ToPlay();
     stage.State().*c.flag = 1;
     stage.Frame();
+    if (c.result != 0) {
+      EXPECT_EQ(stage.Scene().finished, 0) << c.what;
+      stage.ConfirmCourseClear();
+    }
     EXPECT_EQ(stage.Scene().finished, 1) << c.what;
     EXPECT_EQ(stage.State().result, c.result) << c.what;
     EXPECT_EQ(stage.Scene().state, c.result != 0 ? StageScene::kCourseClear : StageScene::kPlay) << c.what;
@@ -301,7 +310,7 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
   stage.Frame();
   ASSERT_TRUE(stage.Scene().courseClear);
   EXPECT_EQ(stage.Scene().courseClear->noWalk, 1);
-  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.Get(), stage.State().screenPicture1.Get());
+  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.GetTexture().Get(), stage.State().screenPicture1.Get());
 
   stage.Restart();
   stage.ToPlay();
@@ -369,6 +378,7 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   stage.Frame();
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kCourseClear);
+  stage.ConfirmCourseClear();
   EXPECT_EQ(stage.Scene().finished, 1);
   EXPECT_EQ(stage.State().result, 1);
 }
