@@ -134,7 +134,7 @@ void CourseClear::Update() {
       break;
     case kWaiting:
       arrivalCounter += 1;
-      if (arrivalCounter > kSpinFrames + kWaitFrames && input->IsPressed(kConfirmButton)) Confirm();
+      if (arrivalCounter > kConfirmAfter && input->IsPressed(kConfirmButton)) Confirm();
       break;
     default: break;
   }

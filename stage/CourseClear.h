@@ -22,7 +22,7 @@ class CourseClear {
   static constexpr int kRunPictures = 6;
   static constexpr int kJingleFrames = 120;
   static constexpr int kSpinFrames = 60;
-  static constexpr int kWaitFrames = 120;
+  static constexpr int kConfirmAfter = 120;  // arrival frames before the button counts
   static constexpr int kConfirmButton = 4;
 
   // Computes the tally into the GameState and builds the lines. noWalk: the
