@@ -38,11 +38,7 @@ class StageTest(game_screens.GameWindowTest):
             e2e.release_key("Right")
         # Left Shift pauses; down chooses quit, which ends the stage.
         e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-        self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.exit_from_world_map()
 
 
 if __name__ == "__main__":

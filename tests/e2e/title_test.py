@@ -57,14 +57,9 @@ class TitleTest(game_screens.GameWindowTest):
         self.wait_selected(130, "Exit")
         e2e.tap_keys(self.window, "Down", "Down")
         self.wait_selected(218, "the second slot")
-        # A save slot opens the stand-in world map; cancel there returns to
-        # the title, where cancel moves the selection to Exit.
+        # A save slot opens the stand-in world map.
         e2e.tap_keys(self.window, "z")
-        self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.exit_from_world_map()
 
     @staticmethod
     def shows(shot, view_point, colour):

@@ -13,14 +13,6 @@
 
 namespace {
 
-// Draws the course clear in the main list's draw pass.
-class ClearDrawer : public Task {
- public:
-  explicit ClearDrawer(CourseClear& clear) : Task(1, 2), clear(clear) {}
-  void Draw() override { clear.Draw(); }
-  CourseClear& clear;
-};
-
 class ClearStage {
  public:
   ClearStage() {
@@ -31,7 +23,8 @@ class ClearStage {
   }
   CourseClear& Make(std::uint8_t noWalk = 0, std::uint8_t keepMapPicture = 0) {
     clear = std::make_unique<CourseClear>(stage.state.get(), pad, noWalk, keepMapPicture);
-    drawer = gTaskManager->Add(new ClearDrawer(*clear));
+    CourseClear* drawn = clear.get();
+    drawer = gTaskManager->Add(new DrawHook([drawn] { drawn->Draw(); }));
     return *clear;
   }
   void Update(PadFrame held = 0) {
@@ -62,7 +55,7 @@ class ClearStage {
   EngineStage stage;
   Handle<ScriptedPad> pad{new ScriptedPad};
   std::unique_ptr<CourseClear> clear;
-  Handle<ClearDrawer> drawer;
+  Handle<DrawHook> drawer;
 };
 
 TEST(CourseClear, TallyOfTheBonusesAndTheLines) {

@@ -11,13 +11,6 @@
 
 namespace {
 
-class HudDrawer : public Task {
- public:
-  explicit HudDrawer(Hud& hud) : Task(1, 2), hud(hud) {}
-  void Draw() override { hud.Draw(); }
-  Hud& hud;
-};
-
 TEST(Hud, FrameRateByTheClockWithAResyncAfterAGap) {
   GridStage stage({"."});
   Hud& hud = stage.state.hud;
@@ -67,7 +60,7 @@ TEST(Hud, TextsAndColoursFromTheGameState) {
   EngineStage stage;
   GameState& state = *stage.state;
   Hud& hud = state.hud;
-  Handle<HudDrawer> drawer = gTaskManager->Add(new HudDrawer(hud));
+  Handle<DrawHook> drawer = gTaskManager->Add(new DrawHook([&hud] { hud.Draw(); }));
   struct Case {
     int timeLeft;
     int score;

@@ -108,19 +108,6 @@ class CountingActor : public AreaActor {
   int resets = 0;
 };
 
-class Shot : public Bullet {
- public:
-  void Update() override {}
-  void Draw() override {}
-};
-
-class Ornament : public ItemBase {
- public:
-  void Init(int, int) override {}
-  void Update() override {}
-  void Draw() override {}
-};
-
 class PipeStage {
  public:
   PipeStage() {
@@ -166,10 +153,10 @@ TEST(PipeWarp, PassagesBetweenMapsRunTheirPhasesAndStartTheNewMapAfresh) {
   GameState& state = stage.runner.State();
   AreaMap& a = state.areas[0];
   AreaMap& b = state.areas[1];
-  a.bullets.push_back(Handle<Bullet>(new Shot));
-  a.items.push_back(Handle<ItemBase>(new Ornament));
-  b.bullets.push_back(Handle<Bullet>(new Shot));
-  b.items.push_back(Handle<ItemBase>(new Ornament));
+  a.bullets.push_back(Handle<Bullet>(new InertBullet));
+  a.items.push_back(Handle<ItemBase>(new InertItem));
+  b.bullets.push_back(Handle<Bullet>(new InertBullet));
+  b.items.push_back(Handle<ItemBase>(new InertItem));
   auto* counter = new CountingActor;
   b.actors.push_back(Handle<Actor>(counter));
   const MusicTrack* forest = stage.Track("Music\\qdvForest.ogg");

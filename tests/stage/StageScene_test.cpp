@@ -206,33 +206,20 @@ class Recorder : public AreaActor {
   std::string calls;
 };
 
-class Shell : public Bullet {
- public:
-  void Update() override {}
-  void Draw() override {}
-};
-
-class Ornament : public ItemBase {
- public:
-  void Init(int, int) override {}
-  void Update() override {}
-  void Draw() override {}
-};
-
 TEST(StageMiss, AHitShowsTheDeathPictureAndRestartsTheArea) {
   ScriptedStage stage(FlatStage(300, "cell P 32\n", "....P...................\n"));
   stage.ToPlay();
   AreaMap& map = stage.Map();
   auto* recorder = new Recorder;
   map.actors.push_back(Handle<Actor>(recorder));
-  map.items.push_back(Handle<ItemBase>(new Ornament));
-  map.bullets.push_back(Handle<Bullet>(new Shell));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
+  map.bullets.push_back(Handle<Bullet>(new InertBullet));
   auto* power = dynamic_cast<PowerBlock*>(map.BlockAt(4, 4));
   ASSERT_NE(power, nullptr);
   power->HitFromBelow();
   ASSERT_EQ(power->hasItem, 0);
   map.items.clear();
-  map.items.push_back(Handle<ItemBase>(new Ornament));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
   stage.State().bombTimer.Start();
   stage.Hero().SetPosition(8.0f, 1.0f);
   stage.Hero().itemChain.value = 2000;

@@ -42,6 +42,31 @@ class ProbeBlock : public SolidBlock {
   std::vector<std::pair<float, float>> draws;
 };
 
+// A bullet and an item that do nothing: list contents for tests of who
+// empties which list.
+class InertBullet : public Bullet {
+ public:
+  void Update() override {}
+  void Draw() override {}
+};
+
+class InertItem : public ItemBase {
+ public:
+  void Init(int, int) override {}
+  void Update() override {}
+  void Draw() override {}
+};
+
+// A task of the main list that draws something in the draw pass.
+class DrawHook : public Task {
+ public:
+  explicit DrawHook(std::function<void()> draw) : Task(1, 2), draw_(std::move(draw)) {}
+  void Draw() override { draw_(); }
+
+ private:
+  std::function<void()> draw_;
+};
+
 // Makes the current map of state (index 0) from rows, the top row first:
 // '.' empty, '#' solid, '-' one-way, '=' one-way ice, 'i' solid ice,
 // '^' solid harmful on top, '>' solid harmful on its left side,
