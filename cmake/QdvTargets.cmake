@@ -82,8 +82,12 @@ endfunction()
 # A libFuzzer target (fuzz flavor only). The test suite runs each one for a
 # fixed number of inputs from its seed corpus; see the README to run longer.
 set(QDV_FUZZ_RUNS 20000 CACHE STRING "Inputs per fuzz target in the test run")
+# RUNS gives a slow target fewer inputs.
 function(qdv_fuzz name source)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUNS" "LIBS" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS ${QDV_FUZZ_RUNS})
+  endif()
   if(NOT QDV_FLAVOR STREQUAL "fuzz")
     return()
   endif()
@@ -94,7 +98,7 @@ function(qdv_fuzz name source)
   set(corpus ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-      $<TARGET_FILE:${name}> -runs=${QDV_FUZZ_RUNS} -seed=1 -max_len=65536 ${corpus})
+      $<TARGET_FILE:${name}> -runs=${ARG_RUNS} -seed=1 -max_len=65536 ${corpus})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600
     FIXTURES_REQUIRED ${name}_corpus)
   # Each run starts from the seed files kept in the source tree.

@@ -2,7 +2,8 @@
 // The one top-level task of the game: it switches between the logo, the
 // title, the world map (where stages are played) and the playback of a saved
 // replay. Each scene is a plain object that GameScene makes when the scene
-// begins, updates and draws every frame, and drops when it reports done.
+// begins, updates and draws every frame, and drops when it reports done
+// (the world map: finished).
 //
 // The scene classes come from the front-end and the stage, which build on
 // the engine, so they are named by a Scenes parameter, a struct of type
@@ -10,7 +11,7 @@
 //   LogoScene      LogoScene(); Update(); Draw(); done
 //   TitleScene     TitleScene(); Update(); Draw(); done; result;
 //                  GetSelectedReplayPath()
-//   WorldMapScene  WorldMapScene(); Start(slot); Update(); Draw(); done
+//   WorldMapScene  WorldMapScene(); Start(slot); Update(); Draw(); finished
 //   StageScene     StageScene(area, column, row); SetController(
 //                  Handle<Controller>); SetStartValues(ignored, lives, best);
 //                  SetReplayPlayback(); Update(); Draw(); finished
@@ -94,28 +95,34 @@ template <class Scenes> class GameScene : public Task {
 
  private:
   // Scenes 0 to 2: the first update only makes the scene's object; later
-  // ones update it. True once it reports done (started is then 0 again).
-  template <class Scene, class Make> bool StepScene(Handle<Scene>& object, Make make) {
+  // ones update it. True once ended(scene) says so (started is then 0
+  // again).
+  template <class Scene, class Make, class Ended> bool StepScene(Handle<Scene>& object, Make make, Ended ended) {
     if (started == 0) {
       started = 1;
       make();
       return false;
     }
     object->Update();
-    if (!object->done) return false;
+    if (!ended(*object)) return false;
     started = 0;
     return true;
   }
 
+  template <class Scene> static bool IsDone(const Scene& scene) { return scene.done != 0; }
+
   void UpdateLogo() {
-    if (StepScene(logo, [this] { logo.Reset(new LogoScene); })) {
+    if (StepScene(
+            logo, [this] { logo.Reset(new LogoScene); }, IsDone<LogoScene>)) {
       scene = kTitle;
       logo.Release();
     }
   }
 
   void UpdateTitle() {
-    if (!StepScene(title, [this] { title.Reset(new TitleScene); })) return;
+    if (!StepScene(
+            title, [this] { title.Reset(new TitleScene); }, IsDone<TitleScene>))
+      return;
     titleResult = title->result;
     if (titleResult == kReplayChosen) {
       replayPath = title->GetSelectedReplayPath();
@@ -134,7 +141,7 @@ template <class Scenes> class GameScene : public Task {
       map.Reset(new WorldMapScene);
       map->Start(titleResult);
     };
-    if (StepScene(map, make)) {
+    if (StepScene(map, make, [](const WorldMapScene& left) { return left.finished != 0; })) {
       scene = kTitle;
       map.Release();
     }

@@ -36,6 +36,10 @@ class HostFile {
 // untouched and the temporary file removed).
 bool WriteHostFileAtomically(const std::string& path, const void* bytes, std::size_t count);
 
+// Gives a file a new name, replacing a file of that name. False when it
+// cannot (the file then keeps its name).
+bool RenameHostFile(const std::string& from, const std::string& to);
+
 struct HostFolderEntry {
   std::string name;
   bool isFolder;

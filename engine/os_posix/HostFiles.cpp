@@ -122,6 +122,10 @@ bool WriteHostFileAtomically(const std::string& path, const void* bytes, std::si
   return ok;
 }
 
+bool RenameHostFile(const std::string& from, const std::string& to) {
+  return std::rename(ToHostPath(from).c_str(), ToHostPath(to).c_str()) == 0;
+}
+
 bool ListHostFolder(const std::string& folder, std::vector<HostFolderEntry>& entries) {
   std::string base = ToHostPath(folder);
   DIR* dir = opendir(base.empty() ? "." : base.c_str());

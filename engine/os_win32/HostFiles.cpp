@@ -64,6 +64,10 @@ bool WriteHostFileAtomically(const std::string& path, const void* bytes, std::si
   return ok;
 }
 
+bool RenameHostFile(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool ListHostFolder(const std::string& folder, std::vector<HostFolderEntry>& entries) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((folder + "\\*.*").c_str(), &found);

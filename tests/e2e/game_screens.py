@@ -1,9 +1,11 @@
 """What the game's first screens look like, for end-to-end tests that pass
-through them: the logo and the stand-in title (their pictures have fixed
-colours in the asset tables), and the test case that starts the game in a
-folder of its own and reaches its window."""
+through them: the logo, the stand-in title and the world map's pages (their
+pictures have fixed colours in the asset tables), save slots written for a
+test, and the test case that starts the game in a folder of its own and
+reaches its window."""
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -16,15 +18,20 @@ TITLE = "Quillendorbavant"
 LOGO = tuple(c * 250 // 255 for c in (0x30, 0x60, 0xA0))
 TITLE_LOGO = (0xC0, 0x80, 0x40)
 BLACK = (0, 0, 0)
-# The opaque red of the drawing check's first cell on the stand-in world map.
-BOARD_RED = (255, 0, 0)
+# The world map's page of each area (frontend/assets.txt), seen at
+# PAGE_POINT, where no cell, arrow or panel covers it. PAGE_CORNER, also
+# free, is among the last places that the tile fade after a stage uncovers.
+PAGES = [(0x2E, 0x7D, 0x32), (0x1E, 0x88, 0xE5), (0x28, 0x35, 0x93), (0xA1, 0x88, 0x7F),
+         (0x8E, 0x24, 0xAA), (0xE6, 0x51, 0x00), (0xFD, 0xD8, 0x35), (0x54, 0x6E, 0x7A)]
+PAGE_POINT = (60, 400)
+PAGE_CORNER = (600, 120)
 # Inside the title logo: near the view's centre, which the title's opening
 # wipe uncovers first, and near the top left corner, which it uncovers last.
 TITLE_CENTRE = (318, 310)
 TITLE_CORNER = (10, 450)
-# The stand-in world map's rows, in the order of its table
-# (frontend/WorldMapScene.cpp); a stage is chosen by its id.
-STAND_IN_STAGES = ["0099", "1011"]
+# The opening stage of a new game: an empty slot starts it at once. Every
+# other stage id is a world-map cell: area x 1000 + column x 10 + row.
+OPENING_STAGE = "0099"
 
 
 def close_to(actual, expected, tolerance):
@@ -40,8 +47,9 @@ def count_close(image, left, top, width, height, colour, tolerance):
 class Screen:
     """The game window's contents, addressed in view units (640 x 480, y up)."""
 
-    def __init__(self, window):
+    def __init__(self, window, folder):
         self.window = window
+        self.folder = folder
         self.x, self.y, width, _ = e2e.window_geometry(window)
         self.scale = width / 640
 
@@ -66,8 +74,23 @@ class Screen:
         e2e.wait_until(lambda: self.shows(self.grab(), TITLE_CORNER, TITLE_LOGO), 30, 0.05, "the title menu")
         time.sleep(0.5)
 
-    def wait_world_map(self):
-        e2e.wait_until(lambda: self.shows(self.grab(), (60, 400), BOARD_RED, 8), 30, 0.05, "the world map")
+    def shown_page(self, image=None, point=PAGE_POINT):
+        """The area whose world-map page shows, or None."""
+        image = image or self.grab()
+        return next((area for area, colour in enumerate(PAGES) if self.shows(image, point, colour, 8)), None)
+
+    def wait_world_map(self, area=None):
+        """Waits for the page of this area (of any area when None) to show
+        whole, and then for the few frames in which a cell's picture may
+        still turn over (keys pressed before the map is idle are not
+        taken)."""
+        def whole_page():
+            image = self.grab()
+            shown = self.shown_page(image)
+            return shown is not None and area in (None, shown) and self.shown_page(image, PAGE_CORNER) == shown
+
+        e2e.wait_until(whole_page, 30, 0.05, "the world map" if area is None else "the page of area %d" % area)
+        time.sleep(0.6)
 
     def skip_to_title_menu(self):
         self.wait_logo()
@@ -75,12 +98,35 @@ class Screen:
         self.wait_title_menu()
 
     def open_stage(self, stage_id):
-        """From the logo, through the title's first slot and the world map,
-        starts the stage with this id (such as "0099")."""
+        """From the logo, through the title's first slot, starts the stage
+        with this id: the opening stage "0099" from an empty slot; a cell
+        from a save written for it, which opens the cell and puts the
+        cursor on it, and OK on the world map."""
+        if stage_id != OPENING_STAGE:
+            write_save(self.folder, 1, stage_id)
         self.skip_to_title_menu()
         e2e.tap_keys(self.window, "z")
-        self.wait_world_map()
-        e2e.tap_keys(self.window, *["Down"] * (STAND_IN_STAGES.index(stage_id) + 1), "z")
+        if stage_id != OPENING_STAGE:
+            self.wait_world_map(int(stage_id) // 1000)
+            self.choose_stage()
+
+    def choose_stage(self):
+        """On the world map: plays the cell under the cursor."""
+        e2e.tap_keys(self.window, "z")
+
+
+def write_save(folder, slot, cursor, *open_cells):
+    """Writes "SaveData\\SaveFile<slot>.sv" in the game's folder through the
+    game's own file code: the cells (stage ids) open, their areas open, the
+    cursor on the first."""
+    path = os.path.join(folder, "SaveData", "SaveFile%d.sv" % slot)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    windows_path = "Z:" + os.path.abspath(path).replace("/", "\\")
+    result = subprocess.run(["wine", os.environ["QDV_WRITE_SAVE"], windows_path, cursor] + list(open_cells),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            timeout=60)
+    if result.returncode != 0:
+        raise e2e.E2EError("could not write the save %s" % path)
 
 
 class GameWindowTest(unittest.TestCase):
@@ -94,7 +140,7 @@ class GameWindowTest(unittest.TestCase):
         self.game = e2e.WineProgram(EXE, cwd=self.folder)
         e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", 60), "n")
         self.window = e2e.wait_window(TITLE, 60)
-        self.screen = Screen(self.window)
+        self.screen = Screen(self.window, self.folder)
 
     def exit_from_world_map(self):
         """Cancel on the world map returns to the title, where cancel moves

@@ -1,6 +1,6 @@
 """Quillendorbavant.exe as a player meets it: the full-screen question, the
-window, the drawing check on the stand-in world map's page, screenshots,
-config.dat, the ways out, and a missing picture."""
+window, the world map's page in both window sizes and colour depths,
+screenshots, config.dat, the ways out, and a missing picture."""
 
 import os
 import sys
@@ -17,25 +17,7 @@ TITLE = "Quillendorbavant"
 
 DEFAULT_CONFIG = bytes([0, 200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157, 244, 1, 244, 1, 60, 32, 0])
 
-# The stand-in scene's board: per colour mode (row) and blend mode (column),
-# the colour of the half-transparent green picture over opaque red.
-BOARD = [
-    [(127, 128, 0), (255, 128, 0), (0, 255, 0)],
-    [(0, 255, 0), (255, 255, 0), (0, 255, 0)],
-    [(255, 128, 128), (255, 128, 128), (255, 255, 255)],
-]
-RED = (255, 0, 0)
-
-
-def board_points(scale):
-    """(x, y, colour) in back-buffer pixels: each cell's red half and its
-    covered half (cells 80 view units wide, 100 apart, from (40, 40))."""
-    for row in range(3):
-        for column in range(3):
-            y = (80 + 100 * row) * scale
-            left = (40 + 100 * column) * scale
-            yield int(left + 20 * scale), int(y), RED
-            yield int(left + 60 * scale), int(y), BOARD[row][column]
+FOREST = game_screens.PAGES[0]
 
 
 def close_to(actual, expected, tolerance):
@@ -68,20 +50,19 @@ class GameTest(unittest.TestCase):
             return f.read()
 
     def play_in_a_window(self, width, height):
-        """Answers No, skips the logo, chooses the first save slot on the
-        title and returns the game window once the world map shows the
-        drawing check."""
+        """Answers No, skips the logo, chooses the first save slot (a saved
+        game) on the title and returns the game window once the world map
+        shows the first area's page."""
+        game_screens.write_save(self.folder, 1, "0000")
         e2e.send_keys(self.start(), "n")
         window = e2e.wait_window(TITLE, 60)
         self.assertEqual(e2e.client_size(TITLE), (width, height))
         x, y, w, h = e2e.window_geometry(window)
         self.assertEqual((w, h), (width, height))
-        screen = game_screens.Screen(window)
+        screen = game_screens.Screen(window, self.folder)
         screen.skip_to_title_menu()
         e2e.tap_keys(window, "z")
-        scale = width / 640
-        probe = (x + int(60 * scale), y + int(80 * scale))
-        e2e.wait_until(lambda: close_to(e2e.grab_screen().pixel(*probe), RED, 8), 60, 0.25, "the drawing check")
+        screen.wait_world_map(0)
         return window
 
     def screenshot(self, window, number):
@@ -91,10 +72,11 @@ class GameTest(unittest.TestCase):
         e2e.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 54, what=path)
         return e2e.read_bmp(e2e.wait_file_complete(path))
 
-    def check_board(self, shot, scale, tolerance):
-        for x, y, colour in board_points(scale):
-            self.assertTrue(close_to(shot.pixel(x, y), colour, tolerance),
-                            "pixel (%d, %d) is %r, expected %r" % (x, y, shot.pixel(x, y), colour))
+    def check_page(self, shot, scale, tolerance):
+        """The first area's page at the page point of a screenshot."""
+        x, y = game_screens.PAGE_POINT
+        pixel = shot.pixel(int(x * scale), int((480 - y) * scale))
+        self.assertTrue(close_to(pixel, FOREST, tolerance), "page pixel %r, expected %r" % (pixel, FOREST))
 
     def test_windowed_play_with_default_settings(self):
         window = self.play_in_a_window(640, 480)
@@ -103,32 +85,8 @@ class GameTest(unittest.TestCase):
 
         shot = self.screenshot(window, 0)
         self.assertEqual((shot.width, shot.height), (640, 480))
-        self.check_board(shot, 1.0, 3)
+        self.check_page(shot, 1.0, 3)
         self.screenshot(window, 1)
-
-        e2e.send_keys(window, "Escape")
-        self.assertEqual(self.game.wait_exit(), 0)
-
-    def test_held_keys_reach_the_buttons_and_ok_plays_an_effect(self):
-        window = self.play_in_a_window(640, 480)
-        x, y, _, _ = e2e.window_geometry(window)
-
-        def square(button):
-            """The pixel of a button's square (shown while it is held)."""
-            return x + 40 + 16 * button + 6, y + 480 - 464
-
-        def lit(button):
-            return close_to(e2e.grab_screen().pixel(*square(button)), RED, 8)
-
-        self.assertFalse(lit(4))
-        e2e.hold_key(window, "z")  # OK: the scene plays its effect
-        try:
-            e2e.wait_until(lambda: lit(4), 20, 0.1, "the OK button's square")
-            self.assertFalse(lit(0))
-        finally:
-            e2e.release_key("z")
-        e2e.wait_until(lambda: not lit(4), 20, 0.1, "the OK button let go")
-        self.assertEqual(e2e.find_windows("SoundBuffer error"), [])
 
         e2e.send_keys(window, "Escape")
         self.assertEqual(self.game.wait_exit(), 0)
@@ -145,7 +103,7 @@ class GameTest(unittest.TestCase):
         window = self.play_in_a_window(800, 600)
         shot = self.screenshot(window, 8)
         self.assertEqual((shot.width, shot.height), (800, 600))
-        self.check_board(shot, 1.25, 9)
+        self.check_page(shot, 1.25, 9)
         self.assertEqual(self.read(os.path.join("SnapShot", "ss0007.bmp")), b"an older shot")
 
         e2e.press_close_box(TITLE)

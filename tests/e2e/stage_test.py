@@ -1,6 +1,6 @@
-"""A stand-in stage played with the keyboard, as a person plays it: chosen on
-the stand-in world map, Kelvra dropping in, running right until a wall
-stops her, the pause menu and its quit back to the map."""
+"""The opening stage played with the keyboard, as a person plays it: started
+at once from an empty save slot, Kelvra dropping in, running right until a
+wall stops her, and the pause key doing nothing in this stage."""
 
 import sys
 import time
@@ -36,9 +36,13 @@ class StageTest(game_screens.GameWindowTest):
             self.assertTrue(self.kelvra_at(316, 64))
         finally:
             e2e.release_key("Right")
-        # Left Shift pauses; down chooses quit, which ends the stage.
-        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-        self.exit_from_world_map()
+        # Left Shift would pause any other stage, and the pause menu would
+        # take the field's place; here she stays in view.
+        e2e.tap_keys(self.window, "Shift_L")
+        time.sleep(0.5)
+        self.assertTrue(self.kelvra_at(316, 64))
+        e2e.send_keys(self.window, "Escape")
+        self.assertEqual(self.game.wait_exit(30), 0)
 
 
 if __name__ == "__main__":

@@ -50,6 +50,7 @@ class TitleTest(game_screens.GameWindowTest):
         self.assertGreater(count_close(shot, 30, 390, 580, 60, (0x11, 0x11, 0x11), 8), 100)
 
     def test_choices_are_reached_with_the_keys(self):
+        game_screens.write_save(self.folder, 2, "0000")
         self.screen.skip_to_title_menu()
         # Up from the first row wraps to Exit (view y 130); down brings the
         # selection back to the first row; up again and OK leaves the game.
@@ -57,9 +58,14 @@ class TitleTest(game_screens.GameWindowTest):
         self.wait_selected(130, "Exit")
         e2e.tap_keys(self.window, "Down", "Down")
         self.wait_selected(218, "the second slot")
-        # A save slot opens the stand-in world map.
+        # A saved slot opens the world map; cancel there returns to the
+        # title, where cancel moves the selection to Exit.
         e2e.tap_keys(self.window, "z")
-        self.exit_from_world_map()
+        self.screen.wait_world_map(0)
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
 
     @staticmethod
     def shows(shot, view_point, colour):

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/StandInScene.h"
+#include "tests/engine/StandInScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -74,6 +74,12 @@ class FakeMap : public NotingScene {
  public:
   FakeMap() : NotingScene("map", gScript.mapUpdates) {}
   void Start(int slot) { Note("map start " + std::to_string(slot)); }
+  void Update() {
+    NotingScene::Update();
+    finished = done;
+    done = 0;  // the switch reads finished only
+  }
+  std::uint8_t finished = 0;
 };
 
 // Plays frames like the real replay pad: one two-byte frame per update
@@ -248,7 +254,7 @@ TEST_F(GameSceneTest, LeavingTheWorldMapReturnsToANewTitle) {
   UpdateUntil(Scene::kWorldMap);
   scene.Update();  // map made and started
   scene.Draw();
-  scene.Update();  // map done
+  scene.Update();  // map finished
   EXPECT_EQ(Scene::kTitle, scene.scene);
   EXPECT_TRUE(scene.map.IsEmpty());
   scene.Update();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/InputManager.h"
-#include "engine/StandInScene.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessInput.h"
+#include "tests/engine/StandInScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WaveBytes.h"
 #include "tools/datagen/OggTune.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The front-end scenes on a headless engine: their pictures exist, the live
-// pad has the default key table, and keys are pressed for one update.
+// The front-end scenes on a headless engine: every picture and sound of the
+// game's asset tables exists (so a path missing from the tables fails), the
+// live pad has the default key table, and keys are pressed for one update.
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "engine/headless/HeadlessInput.h"
 #include "frontend/Config.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/WaveBytes.h"
 
 class FrontEndTest : public EngineTest {
  protected:
@@ -19,22 +21,24 @@ class FrontEndTest : public EngineTest {
   static constexpr std::uint8_t kKeyX = 45;  // cancel
 
   FrontEndTest() {
-    for (const char* path :
-         {"Img\\logo.png", "Img\\TitleLogo.png", "Img\\char.png", "Img\\System\\END.png", "Img\\System\\shikaku.png",
-          "Img\\StandIn\\backdrop.png", "Img\\StandIn\\base.png", "Img\\StandIn\\glow.png", "Img\\StandIn\\card.png"})
-      folder.Write(path, PngHeader(64, 64));
-    // The stage's pictures, for the stages that the scenes start.
-    std::ifstream table(std::string(QDV_SOURCE_DIR) + "/stage/assets.txt");
-    std::string line;
-    while (std::getline(table, line)) {
-      std::istringstream words(line);
-      std::string kind, path;
-      if (words >> kind >> path && kind == "image") folder.Write(path, PngHeader(64, 64));
-    }
+    for (const char* table : {"engine", "stage", "frontend"}) WriteTableFiles(table);
     StartEngine();
     Config config;
     config.SetDefaults();
     gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, 8);
+  }
+
+  // The pictures and sounds that the asset table of a source folder lists.
+  void WriteTableFiles(const std::string& sourceFolder) {
+    std::ifstream table(std::string(QDV_SOURCE_DIR) + "/" + sourceFolder + "/assets.txt");
+    std::string line;
+    while (std::getline(table, line)) {
+      std::istringstream words(line);
+      std::string kind, path;
+      if (!(words >> kind >> path)) continue;
+      if (kind == "image" || kind == "glyphs") folder.Write(path, PngHeader(64, 64));
+      if (kind == "sound") folder.Write(path, MakeWave(WaveShape{}));
+    }
   }
 
   // Holds the key for one update, then lets it go for one.

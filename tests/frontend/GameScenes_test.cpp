@@ -62,9 +62,11 @@ TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
   Press(kKeyZ);
   UpdateUntil(Game::kWorldMap, 60);
   EXPECT_EQ(1, game->titleResult);
-  engine->Update();  // the map is made
-  Press(kKeyX);      // and left
-  UpdateUntil(Game::kTitle, 5);
+  engine->Update();  // the map is made: a new game, whose opening stage ends at once without its folder
+  for (int i = 0; i < 100 && game->map->state != WorldMapScene::kIdle; ++i) engine->Update();
+  ASSERT_EQ(WorldMapScene::kIdle, game->map->state);
+  Press(kKeyX);  // the map fades out and is left
+  UpdateUntil(Game::kTitle, 60);
   engine->Update(45);
   Press(kKeyX);  // cancel moves to Exit
   Press(kKeyZ);

@@ -1,8 +1,8 @@
 #pragma once
-// The first scene until the game's scene switch takes its place: textured
-// quads from "Img.dat" in every colour and blend mode, the three texture
-// addressings, a turning card with depth and a waving grid, so that the
-// screen shows that drawing works.
+// A drawing check for the engine's tests: textured quads in every colour and
+// blend mode, the three texture addressings, a turning card with depth and a
+// waving grid, so that the screen shows that drawing works. Its files are
+// listed in tests/engine/assets.txt.
 //
 // Layout, in view units: a 3 x 3 board at the top left, one row per colour
 // mode (0 at the top) and one column per blend mode (0 at the left); each

@@ -1,4 +1,4 @@
-#include "engine/StandInScene.h"
+#include "tests/engine/StandInScene.h"
 
 #include "engine/GraphicsDevice.h"
 #include "engine/InputManager.h"
