@@ -10,6 +10,7 @@
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
 #include "tests/stage/ScriptedPad.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tests/support/stage/StageRunner.h"
 
 namespace {
