@@ -5,8 +5,8 @@
 // (the top row first), for the collision routines; no engine needed.
 //
 // EngineStage: a temporary base folder holding a stand-in picture for every
-// image and a short WAVE file for every sound of the engine's and the stage's
-// asset tables, the headless engine (whose sound card logs what plays), and a
+// image and a short WAVE file for every sound of the engine's, the stage's
+// and the front end's asset tables, the headless engine (whose sound card logs what plays), and a
 // GameState with an empty map of a given size.
 #include <cstdint>
 #include <functional>
