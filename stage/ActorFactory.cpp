@@ -40,7 +40,7 @@
 #include "bosses/VarnelBoss.h"
 #include "bosses/VistelBoss.h"
 #include "bosses/VulpaBoss.h"
-#include "stage/PipeWarp.h"
+#include "stage/PipeEntrance.h"
 
 namespace {
 

@@ -43,6 +43,18 @@ void GameState::ResetForRestart() {
   mapPicture.Release();
   result = 0;
   pauseResult = 0;
+  clearTallied = 0;
+  scoreBeforeClear = 0;
+}
+
+void GameState::DrawMap(bool withBullets) {
+  AreaMap& map = *CurrentArea();
+  map.background.Draw();
+  DrawTiles();
+  map.actors.ForEach([](Actor& actor) { actor.Draw(); });
+  map.items.ForEach([](ItemBase& item) { item.Draw(); });
+  if (withBullets) map.bullets.ForEach([](Bullet& bullet) { bullet.Draw(); });
+  map.effects.Draw();
 }
 
 void GameState::UpdateTiles() {

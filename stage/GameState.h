@@ -45,6 +45,9 @@ class GameState {
   // The blocks near the camera: updated (or dropped when destroyed) and drawn.
   void UpdateTiles();
   void DrawTiles();
+  // The current map as the pipe warp and the course clear show it: its
+  // background, tiles, actors, items, bullets when asked, and effects.
+  void DrawMap(bool withBullets);
 
   // Movement over the tiles of the current map (see TileCollision.cpp).
   // Flags and bits are returned as unsigned words: bit 31 is a flag.
@@ -104,6 +107,10 @@ class GameState {
   BombTimer bombTimer;
   int pauseResult = 0;
   Hud hud;
+  // The first course clear's tally has been added to the score, which was
+  // scoreBeforeClear: a second clear of the same play tallies from there.
+  std::uint8_t clearTallied = 0;
+  int scoreBeforeClear = 0;
   std::uint8_t replayPlayback = 0;
   // The generators MakeRandom made that someone still holds: part of the
   // play state that a replay must reproduce.

@@ -20,7 +20,7 @@
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "stage/ActorFactory.h"
-#include "stage/PipeWarp.h"
+#include "stage/PipeEntrance.h"
 #include "stage/StageList.h"
 #include "tests/support/stage/StageFixture.h"
 
@@ -236,6 +236,30 @@ TEST(StageList, WalksSurviveAppendsAndRemovalsDuringTheWalk) {
   });
   EXPECT_EQ(inner, 3 + 2);  // the entry taken out is not visited again
   EXPECT_EQ(list.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalFigure, TouchSetsTheFlagOfItsKindAndTheGoalPosition) {
+  EngineStage stage;
+  GameState& state = *stage.state;
+  for (int kind : {1, 0}) {
+    state.goalFlag = state.otherGoalFlag = 0;
+    state.bossClear = 1;
+    GoalFigure figure(kind);
+    figure.SetPosition(30, 2);
+    state.player.SetPosition(28.5f, 2.0f);  // right edge 29.25: short of the figure
+    EXPECT_FALSE(figure.TouchPlayer(state.player));
+    EXPECT_EQ(state.goalFlag + state.otherGoalFlag, 0) << kind;
+    state.player.SetPosition(29.5f, 2.0f);
+    EXPECT_FALSE(figure.TouchPlayer(state.player));
+    EXPECT_EQ(kind == 1 ? state.goalFlag : state.otherGoalFlag, 1) << kind;
+    EXPECT_EQ(state.bossClear, 0) << kind;
+    EXPECT_FLOAT_EQ(state.goalX, 29.5f);
+    EXPECT_FLOAT_EQ(state.goalY, 2.0f);
+  }
 }
 
 }  // namespace

@@ -240,6 +240,18 @@ std::uint64_t StageStateHash(const StageScene& scene) {
   h.Add(g.timeLeft, g.score, g.highScore, g.specialScore, g.deathFlag, g.deathKind, g.goalFlag, g.otherGoalFlag);
   h.Add(g.leave, g.warpRequest, g.result, g.pauseResult, g.bombTimer.counter, g.bombTimer.stopped);
   h.Add(gBoltCount, gPlayerShotCount);
+  h.Add(g.goalX, g.goalY, g.bossClear, g.warpColumn, g.warpRow, g.warpUp, g.clearTallied, g.scoreBeforeClear);
+  h.Add(static_cast<bool>(scene.pipeWarp), static_cast<bool>(scene.courseClear));
+  if (scene.pipeWarp) {
+    const PipeWarp& w = *scene.pipeWarp;
+    h.Add(w.phase, w.counter, w.musicChanged, w.done, w.centreX);
+  }
+  if (scene.courseClear) {
+    const CourseClear& c = *scene.courseClear;
+    h.Add(c.phase, c.phaseCounter, c.arrivalCounter, c.frameCounter, c.tallyCounter);
+    h.Add(c.figureX, c.figureY, c.figureWidth, c.figureHeight, c.figureFacing);
+    h.Add(c.newScore, c.specialScore, c.done);
+  }
   if (g.camera) {
     const Camera& c = *g.camera;
     h.Add(c.followX, c.followY, c.viewX, c.viewY, c.offsetX, c.offsetY, c.easeFrames);

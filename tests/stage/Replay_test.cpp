@@ -4,6 +4,7 @@
 // when the live run gave up and started the stage again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -156,8 +157,10 @@ void ChangeForms(StageScene& scene, int frame) {
 class Replay : public ::testing::Test {
  protected:
   void SetUp() override {
-    runner.WriteStage(99, SourceText("stage/stages/area0099.txt"));
-    runner.WriteStage(1011, SourceText("stage/stages/area1011.txt"));
+    // The stand-in stages as they were before they got goals and pipes: the
+    // wandering player's routes are made for them.
+    runner.WriteStage(99, SourceText("tests/stage/stages/replay0099.txt"));
+    runner.WriteStage(1011, SourceText("tests/stage/stages/replay1011.txt"));
     runner.WriteStage(1001, SourceText("stage/stages/area1001.txt"));
   }
 
@@ -386,6 +389,68 @@ TEST_F(Replay, BackgroundsChangeNoPlayState) {
     for (bool draw : {true, false}) {
       const ReplayRun replay = PlayBack(runner, 7001, live.recording, Options(draw, 0));
       EXPECT_EQ(FirstDifference(live, replay), -1) << "scene kind " << sceneKind << ", draw " << draw;
+    }
+  }
+}
+
+// A player who takes stand-in stage 1011 as it is laid out: right along the
+// first map to its floor pipe and down it, right under the second map's
+// ceiling pipe and up it, left off the exit pipe onto the goal figure, then
+// the course clear confirmed.
+class PipeRunner {
+ public:
+  explicit PipeRunner(StageRunner& runner) : runner_(runner) {}
+  PadFrame operator()(int frame) {
+    const StageScene& scene = runner_.Scene();
+    if (scene.state == StageScene::kCourseClear) return frame % 2 != 0 ? Buttons({kButtonJump}) : 0;
+    if (scene.state != StageScene::kPlay) return 0;
+    const Player& hero = scene.gameState.player;
+    const bool standing = hero.mode == kModeOnGround;
+    // A jump whenever the way is blocked.
+    const PadFrame jump = standing && hero.vx == 0.0f && frame % 20 == 0 ? Buttons({kButtonJump}) : 0;
+    if (scene.gameState.currentArea == 0) return Toward(hero, 26.4f, 26.8f, Buttons({kButtonDown}), jump);
+    if (hero.left < 12.0f) {
+      // Still under the ceiling pipe, then up into it: jump pressed afresh
+      // on every other frame, held high in the air, up held throughout.
+      const bool still = std::fabs(hero.vx) < 0.01f;
+      const PadFrame up = Buttons({kButtonUp});
+      const PadFrame leap = !standing || frame % 2 == 0 ? up | Buttons({kButtonJump}) : up;
+      return Toward(hero, 7.4f, 7.8f, still || !standing ? leap : 0, jump);
+    }
+    return Buttons({kButtonLeft});
+  }
+
+ private:
+  // Right or left until left lies in [from, to], then what is asked there.
+  static PadFrame Toward(const Player& hero, float from, float to, PadFrame there, PadFrame jump) {
+    if (hero.left < from) return Buttons({kButtonRight}) | jump;
+    if (hero.left > to) return Buttons({kButtonLeft}) | jump;
+    return there;
+  }
+
+  StageRunner& runner_;
+};
+
+TEST_F(Replay, PassagesThroughPipesAndTheCourseClearReplay) {
+  runner.WriteStage(1011, SourceText("stage/stages/area1011.txt"));
+  ReplayOptions live = Options(true, 0);
+  live.beforeFrame = nullptr;
+  PipeRunner player(runner);
+  const ReplayRun run = PlayLive(runner, 1011, player, 4000, live);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(runner.State().result, 2);  // the second exit's goal
+  EXPECT_EQ(runner.State().currentArea, 1);
+  for (int frameSkip : {0, 2}) {
+    for (bool draw : {true, false}) {
+      ReplayOptions playback = Options(draw, frameSkip);
+      // The HUD's clock runs at another rate: nothing of it is play.
+      playback.beforeFrame = [](StageScene& scene, int frame) {
+        if (frame == 0)
+          scene.gameState.hud.SetClock([frame]() mutable { return static_cast<std::uint32_t>(frame += 7); });
+      };
+      const ReplayRun replay = PlayBack(runner, 1011, run.recording, playback);
+      EXPECT_TRUE(replay.finished);
+      EXPECT_EQ(FirstDifference(run, replay), -1) << "draw " << draw << ", frame skip " << frameSkip;
     }
   }
 }

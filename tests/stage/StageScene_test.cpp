@@ -10,6 +10,7 @@
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
 #include "tests/stage/ScriptedPad.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tests/support/stage/StageRunner.h"
 
 namespace {
@@ -36,6 +37,11 @@ class ScriptedStage {
     for (int i = 0; i < count; ++i) Frame(held);
   }
   void ToPlay() { ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000); }
+  // Plays the course clear through: waits for the tally, then confirms.
+  void ConfirmCourseClear() {
+    for (int i = 0; i < 2000 && Scene().courseClear && Scene().courseClear->arrivalCounter <= 180; ++i) Frame();
+    Frame(Buttons({kButtonJump}));
+  }
   StageScene& Scene() { return runner.Scene(); }
   GameState& State() { return runner.State(); }
   Player& Hero() { return runner.Hero(); }
@@ -201,35 +207,20 @@ class Recorder : public AreaActor {
   std::string calls;
 };
 
-class Shell : public Bullet {
- public:
-  Shell() : Bullet(nullptr, nullptr) {}
-  void Update() override {}
-  void Draw() override {}
-  void HitPlayer() override {}
-};
-
-class Ornament : public ItemBase {
- public:
-  void Init(int, int) override {}
-  void Update() override {}
-  void Draw() override {}
-};
-
 TEST(StageMiss, AHitShowsTheDeathPictureAndRestartsTheArea) {
   ScriptedStage stage(FlatStage(300, "cell P 32\n", "....P...................\n"));
   stage.ToPlay();
   AreaMap& map = stage.Map();
   auto* recorder = new Recorder;
   map.actors.push_back(Handle<Actor>(recorder));
-  map.items.push_back(Handle<ItemBase>(new Ornament));
-  map.bullets.push_back(Handle<Bullet>(new Shell));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
+  map.bullets.push_back(Handle<Bullet>(new InertBullet));
   auto* power = dynamic_cast<PowerBlock*>(map.BlockAt(4, 4));
   ASSERT_NE(power, nullptr);
   power->HitFromBelow();
   ASSERT_EQ(power->hasItem, 0);
   map.items.clear();
-  map.items.push_back(Handle<ItemBase>(new Ornament));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
   stage.State().bombTimer.Start();
   stage.Hero().SetPosition(8.0f, 1.0f);
   stage.Hero().itemChain.value = 2000;
@@ -290,6 +281,10 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
     stage.ToPlay();
     stage.State().*c.flag = 1;
     stage.Frame();
+    if (c.result != 0) {
+      EXPECT_EQ(stage.Scene().finished, 0) << c.what;
+      stage.ConfirmCourseClear();
+    }
     EXPECT_EQ(stage.Scene().finished, 1) << c.what;
     EXPECT_EQ(stage.State().result, c.result) << c.what;
     EXPECT_EQ(stage.Scene().state, c.result != 0 ? StageScene::kCourseClear : StageScene::kPlay) << c.what;
@@ -303,15 +298,14 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
   stage.Frame();
   ASSERT_TRUE(stage.Scene().courseClear);
   EXPECT_EQ(stage.Scene().courseClear->noWalk, 1);
-  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.Get(), stage.State().screenPicture1.Get());
+  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.GetTexture().Get(), stage.State().screenPicture1.Get());
 
   stage.Restart();
   stage.ToPlay();
   stage.State().warpRequest = 3;
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kPipeWarp);
-  stage.Frame();
-  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(stage.runner.FramesUntil(StageScene::kPlay), 143);  // sinking, fade, wipe, rising, then done
   EXPECT_EQ(stage.State().warpRequest, 0);
 }
 
@@ -380,6 +374,7 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   stage.Frame();
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kCourseClear);
+  stage.ConfirmCourseClear();
   EXPECT_EQ(stage.Scene().finished, 1);
   EXPECT_EQ(stage.State().result, 1);
 }

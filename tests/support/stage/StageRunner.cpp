@@ -27,7 +27,7 @@ class StageDriver : public Task {
 };
 
 StageRunner::StageRunner() {
-  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt"})
+  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "frontend/assets.txt"})
     WriteAssets(folder, SourceText(table));
   engine = std::make_unique<HeadlessEngine>();
 }
