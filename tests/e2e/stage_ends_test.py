@@ -51,7 +51,13 @@ class StageEndsTest(game_screens.GameWindowTest):
             e2e.release_key(key)
             after = self.centre()
             if x is not None and after is not None and abs(after - x) < 2 and abs(x - target) > tolerance:
-                e2e.tap_keys(self.window, "z", hold=0.5)  # stopped by a step: jump it
+                # Stopped by a step: jump it, still heading the same way.
+                e2e.hold_key(self.window, key)
+                try:
+                    e2e.tap_keys(self.window, "z", hold=0.5)
+                    time.sleep(0.2)
+                finally:
+                    e2e.release_key(key)
         self.fail("Kelvra did not reach view x %d" % target)
 
     def passage(self, direction, jump=False):

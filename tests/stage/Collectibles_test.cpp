@@ -195,6 +195,12 @@ class PlayedStage : public ::testing::Test {
     pad->Hold(held);
     runner.Frame();
   }
+  // Right held through play; once the course clear runs, its button
+  // pressed afresh every other frame until it lets the stage end.
+  void RightThenConfirm(int frame) {
+    const bool clearing = runner.Scene().state == StageScene::kCourseClear;
+    Frame(clearing ? (frame % 2 != 0 ? Buttons({kButtonJump}) : 0) : Buttons({kButtonRight}));
+  }
   template <class T> T* Find() {
     T* found = nullptr;
     runner.State().CurrentArea()->actors.ForEach([&found](Actor& actor) {
@@ -247,10 +253,7 @@ TEST_F(PlayedStage, EachGoalFigureEndsTheStageWithItsResult) {
                   "########################################\n"
                   "########################################\nend\n");
     int frames = 0;
-    while (runner.Scene().finished == 0 && frames < 600) {
-      Frame(Buttons({kButtonRight}));
-      ++frames;
-    }
+    while (runner.Scene().finished == 0 && frames < 3000) RightThenConfirm(frames++);
     EXPECT_EQ(runner.Scene().finished, 1) << c.code;
     EXPECT_EQ(runner.State().result, c.result) << c.code;
     EXPECT_FLOAT_EQ(runner.State().goalX, 29.5f) << c.code;
@@ -267,9 +270,8 @@ TEST_F(PlayedStage, HoldingRightThroughStage0011RidesBothLiftsToTheMainGoal) {
   bool rodeFalling = false;
   bool rodeMoving = false;
   int frames = 0;
-  while (runner.Scene().finished == 0 && frames < 3000) {
-    Frame(Buttons({kButtonRight}));
-    ++frames;
+  while (runner.Scene().finished == 0 && frames < 6000) {
+    RightThenConfirm(frames++);
     Handle<Actor> ridden;
     ridden.AssignFromWeak(runner.Hero().ride);
     rodeFalling = rodeFalling || dynamic_cast<FallingLift*>(ridden.Get()) != nullptr;
