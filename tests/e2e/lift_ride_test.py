@@ -52,7 +52,14 @@ class LiftRideTest(game_screens.GameWindowTest):
 
             e2e.wait_until(ride_seen, 60, 0.05, "Kelvra riding the yellow lift")
             e2e.write_png(seen["ride"], os.path.join(self.folder, "riding-the-lift.png"))
-            # The course clear of the main goal ends the stage.
+            # The main goal's course clear waits for OK, then the map returns.
+            def map_or_ok():
+                if self.screen.shown_page(self.screen.grab()) is not None:
+                    return True
+                e2e.tap_keys(self.window, "z")
+                return False
+
+            e2e.wait_until(map_or_ok, 60, 0.5, "the world map after the course clear")
             self.screen.wait_world_map()
         finally:
             e2e.release_key("Right")
