@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
@@ -116,16 +115,6 @@ TEST_F(ActorStage, AGoalFigureSetsItsFlagAndTheGoalPosition) {
     Map().actors.clear();
   }
 }
-
-// Draws what it is given in the main list's draw pass.
-class DrawHook : public Task {
- public:
-  explicit DrawHook(std::function<void()> draw) : Task(1, 2), draw_(std::move(draw)) {}
-  void Draw() override { draw_(); }
-
- private:
-  std::function<void()> draw_;
-};
 
 TEST_F(ActorStage, AGoalFigureFacesThePlayerAndAnimatesEveryTenUpdates) {
   GoalFigure& figure = Add(new GoalFigure(1), 10, 2);
