@@ -146,7 +146,15 @@ class GameWindowTest(unittest.TestCase):
         """Cancel on the world map returns to the title, where cancel moves
         the selection to Exit, which ends the game cleanly."""
         self.screen.wait_world_map()
-        e2e.tap_keys(self.window, "x")
+
+        def title_or_cancel():
+            # A press while the map still turns a cell over is not taken.
+            if self.screen.shows(self.screen.grab(), TITLE_CORNER, TITLE_LOGO):
+                return True
+            e2e.tap_keys(self.window, "x")
+            return False
+
+        e2e.wait_until(title_or_cancel, 30, 1.0, "the title after cancel on the map")
         self.screen.wait_title_menu()
         e2e.tap_keys(self.window, "x", "z")
         self.assertEqual(self.game.wait_exit(30), 0)

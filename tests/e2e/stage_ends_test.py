@@ -12,9 +12,9 @@ import game_screens
 from game_screens import count_close
 import wine_e2e as e2e
 
-# Colours of the stand-in pictures (stage/assets.txt).
+# Colours of the stand-in pictures (stage/assets.txt unless noted).
 KELVRA = (0xD0, 0x60, 0x60)
-STAR = (0xF0, 0xE0, 0x40)
+STAR = (0xF0, 0xD0, 0x20)  # actors/assets.txt
 GOAL_BACKDROP = (0x30, 0x50, 0x80)
 WHITE = (0xFF, 0xFF, 0xFF)
 
@@ -51,13 +51,18 @@ class StageEndsTest(game_screens.GameWindowTest):
             e2e.release_key(key)
             after = self.centre()
             if x is not None and after is not None and abs(after - x) < 2 and abs(x - target) > tolerance:
-                # Stopped by a step: jump it, still heading the same way.
-                e2e.hold_key(self.window, key)
+                # Stopped by a step: a high jump with only a short push the
+                # same way, so that she lands on the step, not beyond it.
+                e2e.hold_key(self.window, "z")
                 try:
-                    e2e.tap_keys(self.window, "z", hold=0.5)
-                    time.sleep(0.2)
+                    e2e.hold_key(self.window, key)
+                    time.sleep(0.15)
+                    e2e.release_key(key)
+                    time.sleep(0.45)
                 finally:
                     e2e.release_key(key)
+                    e2e.release_key("z")
+                time.sleep(0.4)
         self.fail("Kelvra did not reach view x %d" % target)
 
     def passage(self, direction, jump=False):
