@@ -1,5 +1,5 @@
 """What the game's first screens look like, for end-to-end tests that pass
-through them: the logo, the stand-in title and the world map's pages (their
+through them: the logo, the title and the world map's pages (their
 pictures have fixed colours in the asset tables), save slots written for a
 test, and the test case that starts the game in a folder of its own and
 reaches its window."""
