@@ -2,18 +2,24 @@
 
 #include <array>
 
-#include "actors/AmbushingKedamas.h"
+#include "actors/BlueKedama.h"
 #include "actors/CarriableKedamas.h"
 #include "actors/ChainedKedama.h"
+#include "actors/DropKedama.h"
 #include "actors/EventTriggers.h"
+#include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
-#include "actors/Lifts.h"
+#include "actors/MagentaKedama.h"
+#include "actors/MidpointFlag.h"
 #include "actors/MoonAndShyKedamas.h"
+#include "actors/MovingLift.h"
+#include "actors/OrangeKedama.h"
+#include "actors/RedKedama.h"
 #include "actors/ShootingKedamas.h"
-#include "actors/StarAndMidpointFlag.h"
-#include "actors/WalkingKedamas.h"
+#include "actors/StarItem.h"
+#include "actors/YellowKedama.h"
 #include "bosses/BriselBoss.h"
 #include "bosses/ChronelBoss.h"
 #include "bosses/FrimlaBoss.h"
@@ -34,7 +40,7 @@
 #include "bosses/VarnelBoss.h"
 #include "bosses/VistelBoss.h"
 #include "bosses/VulpaBoss.h"
-#include "stage/PipeWarp.h"
+#include "stage/PipeEntrance.h"
 
 namespace {
 

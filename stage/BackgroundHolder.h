@@ -1,42 +1,22 @@
 #pragma once
-// The owner of an area map's background, which it builds by kind and
-// scrolls by its step.
-// Stand-in: the backgrounds are of the right class but draw nothing.
+// The owner of a background (an area map's, the title's, the ending's): it
+// builds one by kind and variant and advances its scroll counter by a step
+// after every update.
 #include <cstdint>
 
 #include "engine/Handle.h"
-#include "stage/Camera.h"
-
-class Background {
- public:
-  virtual ~Background() = default;
-  virtual void Update() {}
-  virtual void Draw() {}
-
-  std::int32_t scrollCounter = 0;
-  Handle<Camera> camera;
-  std::int32_t frameCount = 0;
-};
-
-class ForestBackground : public Background {};
-class LakeBackground : public Background {};
-class NightSkyBackground : public Background {};
-class VillageBackground : public Background {};
-class VolcanoBackground : public Background {};
-class CrimorBackground : public Background {};
-class HeavenBackground : public Background {};
-class EternalBackground : public Background {};
-class RiftaBackground : public Background {};
-class StomachBackground : public Background {};
+#include "stage/Background.h"
 
 class BackgroundHolder {
  public:
   virtual ~BackgroundHolder() = default;
 
-  // The background of that kind, 0 to 8 or 12; any other kind keeps the one
-  // held.
+  // Kinds 0 forest, 1 lake, 2 night sky, 3 village, 4 volcano, 5 Crimor
+  // (variant 0 with the wall, 1 without), 6 Heaven (variants 0 to 2),
+  // 7 Eternal, 8 Rifta, 12 stomach; any other kind keeps the one held.
   void Create(int kind, int variant);
-  // Each does nothing while no background is held.
+  // Each does nothing while no background is held. An empty camera handle
+  // leaves the background without one.
   void AttachCamera(const Handle<Camera>& camera);
   void Update();
   void Draw();

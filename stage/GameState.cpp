@@ -19,6 +19,19 @@ AreaMap* GameState::CurrentArea() const {
   return &areas[static_cast<std::uint32_t>(currentArea)];
 }
 
+Handle<MersenneTwister> GameState::MakeRandom(int a, int b) {
+  const std::uint32_t cell = (static_cast<std::uint32_t>(a) & 255u) << 16 | (static_cast<std::uint32_t>(b) & 255u);
+  const std::uint32_t seed = cell + static_cast<std::uint32_t>(starsCollected) * 90u +
+                             (static_cast<std::uint32_t>(score) >> 4) + (static_cast<std::uint32_t>(timeLeft) << 24);
+  Handle<MersenneTwister> made(new MersenneTwister(seed));
+  randoms.erase(std::remove_if(randoms.begin(), randoms.end(),
+                               [](const WeakHandle<MersenneTwister>& weak) { return !weak.IsAlive(); }),
+                randoms.end());
+  randoms.emplace_back();
+  randoms.back().Assign(made);
+  return made;
+}
+
 void GameState::ResetForRestart() {
   bombTimer = BombTimer();
   goalX = goalY = 0.0f;
@@ -30,6 +43,18 @@ void GameState::ResetForRestart() {
   mapPicture.Release();
   result = 0;
   pauseResult = 0;
+  clearTallied = 0;
+  scoreBeforeClear = 0;
+}
+
+void GameState::DrawMap(bool withBullets) {
+  AreaMap& map = *CurrentArea();
+  map.background.Draw();
+  DrawTiles();
+  map.actors.ForEach([](Actor& actor) { actor.Draw(); });
+  map.items.ForEach([](ItemBase& item) { item.Draw(); });
+  if (withBullets) map.bullets.ForEach([](Bullet& bullet) { bullet.Draw(); });
+  map.effects.Draw();
 }
 
 void GameState::UpdateTiles() {

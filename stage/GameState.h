@@ -4,7 +4,10 @@
 // the stage scene. Exactly one exists while a stage runs (gGameState).
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/Handle.h"
+#include "engine/MersenneTwister.h"
 #include "engine/Texture.h"
 #include "stage/AreaMap.h"
 #include "stage/BombTimer.h"
@@ -42,6 +45,9 @@ class GameState {
   // The blocks near the camera: updated (or dropped when destroyed) and drawn.
   void UpdateTiles();
   void DrawTiles();
+  // The current map as the pipe warp and the course clear show it: its
+  // background, tiles, actors, items, bullets when asked, and effects.
+  void DrawMap(bool withBullets);
 
   // Movement over the tiles of the current map (see TileCollision.cpp).
   // Flags and bits are returned as unsigned words: bit 31 is a flag.
@@ -53,6 +59,11 @@ class GameState {
   std::uint32_t SweepBox(float left, float bottom, float width, float height, float vx, float vy);
   std::uint32_t SweepBoxStrict(float& left, float& top, float& right, float& bottom, float width, float height,
                                float vx, float vy);
+
+  // A stage's only source of randomness: a new generator seeded from the
+  // low bytes of a and b and the play state (stars, score, time left), so
+  // that a replay draws the same numbers.
+  Handle<MersenneTwister> MakeRandom(int a, int b);
 
   // The map being played (null while the stage has none).
   AreaMap* CurrentArea() const;
@@ -96,7 +107,14 @@ class GameState {
   BombTimer bombTimer;
   int pauseResult = 0;
   Hud hud;
+  // The first course clear's tally has been added to the score, which was
+  // scoreBeforeClear: a second clear of the same play tallies from there.
+  std::uint8_t clearTallied = 0;
+  int scoreBeforeClear = 0;
   std::uint8_t replayPlayback = 0;
+  // The generators MakeRandom made that someone still holds: part of the
+  // play state that a replay must reproduce.
+  std::vector<WeakHandle<MersenneTwister>> randoms;
 
  private:
   struct Box;

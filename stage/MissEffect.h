@@ -1,27 +1,30 @@
 #pragma once
-// The player's death picture during a miss. Stand-in until the stage effects
-// take this file over with the same names: it keeps where it was put and
-// draws nothing.
+// The player's death picture during a miss: 64 x 64 pixels on the player's
+// feet, dropping out of the view ever faster. Held and run by the stage's
+// miss state; it only shows.
 #include <cstdint>
 
+#include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/Task.h"
 #include "stage/Camera.h"
+#include "stage/TumblingSprite.h"
 
 class MissEffect : public Task {
  public:
+  static constexpr float kStartSpeed = 5.0f;    // pixels a frame, downward
+  static constexpr float kAcceleration = 0.5f;  // pixels a frame, each frame
+
   MissEffect() : Task(0xF000, 0xF000) {}
 
-  void InitWithCamera(float newCentreX, float newBottom, std::uint8_t, const Handle<Camera>& stageCamera) {
-    Init(newCentreX, newBottom, 0);
-    camera.Assign(stageCamera);
-  }
-  void Init(float newCentreX, float newBottom, std::uint8_t) {
-    centreX = newCentreX;
-    bottom = newBottom;
-  }
+  // centreX and bottom in tiles; the facing is not used.
+  void InitWithCamera(float centreX, float bottom, std::uint8_t facing, const Handle<Camera>& stageCamera);
+  // The same drawn in view pixels, without a camera.
+  void Init(float centreX, float bottom, std::uint8_t facing = 1);
+  void Update() override;
+  void Draw() override;
 
-  float centreX = 0.0f;
-  float bottom = 0.0f;
-  WeakHandle<Camera> camera;
+  TumblingSprite body;
+  Drawable picture;
+  float speed = 0.0f;
 };

@@ -1,34 +1,54 @@
 #pragma once
-// Pipes between the maps of a stage: the entrance actor and the passage to
-// the exit of the same link. Stand-ins until the pipe warps take this file
-// over with the same names: the passage answers a warp request at once,
-// leaving the player where it is.
+// The passage through a pipe: the player sinks into the entrance, the view
+// fades out, the player moves to the exit of the same link (perhaps in
+// another map, with other music), the new view wipes in and the player
+// rises out of the exit. The stage scene makes it for a warp request and
+// drops it once done is set.
 #include <cstdint>
 
-#include "stage/Actor.h"
+#include "engine/Drawable.h"
+#include "engine/Handle.h"
+#include "engine/TransitionController.h"
 #include "stage/GameState.h"
 
 class PipeWarp {
  public:
-  explicit PipeWarp(GameState* gameState) : gameState(gameState) {}
-  virtual ~PipeWarp() = default;
+  enum Phase : int { kSinking = 0, kFadingOut = 1, kWipingIn = 2, kRising = 3 };
+  static constexpr int kPipeFrames = 30;  // sinking and rising last one more
+  static constexpr int kTransitionFrames = 40;
 
-  void Update() {
-    gameState->warpRequest = 0;
-    done = 1;
-  }
-  void Draw() {}
+  // Copies the request and its exit record; stops every sound effect.
+  explicit PipeWarp(GameState* gameState);
+  virtual ~PipeWarp() = default;
+  PipeWarp(const PipeWarp&) = delete;
+  PipeWarp& operator=(const PipeWarp&) = delete;
+
+  void Update();
+  void Draw();
 
   GameState* gameState;
+  Drawable standPicture;  // unbound in forms without pipe pictures
+  Drawable jumpPicture;
+  Handle<TransitionController> fadeOut;
+  Handle<TransitionController> wipeIn;
+  int sourceColumn;
+  int sourceRow;
+  std::uint8_t sourceUp;
+  int exitArea;
+  int exitColumn;
+  int exitRow;
+  std::uint8_t exitUp;
+  float centreX;
+  float pictureHeight = 1.75f;  // the player's height, tiles
+  float facing;                 // 1 right, 0 left
+  float bodyFraction = 0.875f;  // of the 64-pixel picture
+  int phase = kSinking;
+  int counter = 0;
+  std::uint8_t musicChanged = 0;
   std::uint8_t done = 0;
-};
 
-// The entrance of a pipe (up: in a ceiling). Stand-in like the warp: it
-// never asks for a warp.
-class PipeEntrance : public AreaActor {
- public:
-  PipeEntrance(int up, int linkId) : up(static_cast<std::uint8_t>(up)), linkId(linkId) { state = kActorActive; }
-
-  std::uint8_t up;
-  int linkId;
+ private:
+  // The player moves to the exit; the new map starts afresh.
+  void MoveToExit();
+  void DrawPlayer(int row, std::uint8_t ceiling, float shown);
 };

@@ -6,6 +6,7 @@
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 #include "stage/PlayerShot.h"
+#include "stage/SceneStarter.h"
 
 namespace {
 
@@ -231,13 +232,9 @@ void Player::UpdateDarkForm() {
   }
   // The blackout that ends the form waits for the scene slot to be free, so
   // that no running scene is replaced.
-  AreaMap* map = gGameState->CurrentArea();
-  if (map->sceneSlot) return;
+  if (gGameState->CurrentArea()->sceneSlot) return;
   darkTimer = 0;
-  map->sceneSlot.Reset(new BlackoutScene(input, 0));
-  map->sceneSlot->areaMap = map;
-  map->sceneSlot->player = this;
-  map->sceneSlot->camera = gGameState->camera.Get();
+  InstallScene(new BlackoutScene(StageController(*this), 0));
 }
 
 void Player::UpdateCarrying() {

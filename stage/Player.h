@@ -88,6 +88,11 @@ class Player {
   void Draw(float cameraX, float cameraY) { pictures.Draw(*this, cameraX, cameraY); }
 
   float CentreX() const { return (left + right) * 0.5f; }
+  float CentreY() const { return (top + bottom) * 0.5f; }
+  // The box overlaps the given one; edges that only touch do not count.
+  bool Overlaps(float otherLeft, float otherTop, float otherRight, float otherBottom) const {
+    return right > otherLeft && left < otherRight && bottom < otherTop && top > otherBottom;
+  }
 
   float left = 0.0f;
   float top = 0.0f;

@@ -433,9 +433,8 @@ void StageScene::GiveUp() {
 }
 
 void StageScene::UpdateAreaScene() {
-  AreaMap& map = Map();
   // Held, so that the scene cannot end itself while it runs.
-  const Handle<EventScene> scene = map.sceneSlot;
+  const Handle<EventScene> scene = Map().sceneSlot;
   if (!scene) {
     state = kPlay;
     return;
@@ -447,6 +446,10 @@ void StageScene::UpdateAreaScene() {
     StartCourseClear();
   else if (gameState.leave != 0)
     finished = 1;
-  // A scene that has put another in its place leaves that one to run.
-  if (map.sceneSlot.Get() == scene.Get()) map.sceneSlot.Release();
+  // The scene leaves every slot that holds it, also the one of another area
+  // it moved into; a scene that it put in its place runs on.
+  for (std::uint32_t i = 0; i < gameState.areas.Size(); ++i) {
+    Handle<EventScene>& slot = gameState.areas[i].sceneSlot;
+    if (slot.Get() == scene.Get()) slot.Release();
+  }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes a fresh Debian machine ready to build and test the project, and does
 # next to nothing when all is already there:
-#  - Debian packages (mingw-w64 for both targets, Wine without wine32, Xvfb, ...);
+#  - Debian packages (mingw-w64 for both targets, Wine without wine32, Xvfb,
+#    the 32-bit host compiler, i386 libraries and qemu for the native32 build, ...);
 #  - the ja_JP.UTF-8 locale;
 #  - libogg and libvorbis built for both mingw targets from Debian's source
 #    packages into .cache/deps/<triple>;
@@ -19,14 +20,18 @@ packages=(
   gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   wine wine64 xvfb xdotool x11-utils x11-apps locales fonts-ipafont-gothic
   googletest zlib1g-dev libpng-dev libfreetype-dev libvorbis-dev vorbis-tools
+  g++-multilib qemu-user-static zlib1g-dev:i386 libvorbis-dev:i386
 )
 
+# A name without architecture answers one line per installed architecture.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+  dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
+  # The i386 libraries come from Debian's own multiarch archive.
+  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

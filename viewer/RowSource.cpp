@@ -11,7 +11,8 @@ namespace {
 
 std::string MemberJoin(const std::string& archive, const std::string& member) { return archive + "/" + member; }
 
-std::string FullText(std::uint32_t hostField, const RowSource& source, std::uint64_t (*fileSize)(const char*)) {
+std::string FullText(std::uint32_t hostField, const RowSource& source,
+                     const std::function<std::uint64_t(const char*)>& fileSize) {
   const char* path = source.path.c_str();
   switch (hostField) {
     case FullPath: return RowKeyOf(source);
@@ -44,7 +45,7 @@ std::string FitCellText(const std::string& text, std::size_t maxBytes) {
   return cut.data();
 }
 
-std::string HostCellText(std::uint32_t hostField, const RowSource& source, std::uint64_t (*fileSize)(const char* path),
-                         std::size_t maxBytes) {
+std::string HostCellText(std::uint32_t hostField, const RowSource& source,
+                         const std::function<std::uint64_t(const char* path)>& fileSize, std::size_t maxBytes) {
   return FitCellText(FullText(hostField, source, fileSize), maxBytes);
 }

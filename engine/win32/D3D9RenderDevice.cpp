@@ -11,6 +11,7 @@
 
 #include "engine/ComPtr.h"
 #include "engine/RenderDevice.h"
+#include "engine/StateCache.h"
 
 // The portable state numbers are Direct3D's own.
 static_assert(rs::kZEnable == D3DRS_ZENABLE && rs::kAlphaTestEnable == D3DRS_ALPHATESTENABLE &&
@@ -80,14 +81,19 @@ class D3D9RenderDevice : public RenderDevice {
  public:
   bool Create(const DeviceSetup& setup);
 
+  // Each state, the vertex format and the texture go to the device only
+  // when they change.
   void SetRenderState(std::uint32_t state, std::uint32_t value) override {
-    device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+    if (sent_.Changes(StateCache::kRender, 0, state, value))
+      device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
   }
   void SetTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value) override {
-    device_->SetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(type), value);
+    if (sent_.Changes(StateCache::kStage, stage, type, value))
+      device_->SetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(type), value);
   }
   void SetSamplerState(std::uint32_t sampler, std::uint32_t type, std::uint32_t value) override {
-    device_->SetSamplerState(sampler, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+    if (sent_.Changes(StateCache::kSampler, sampler, type, value))
+      device_->SetSamplerState(sampler, static_cast<D3DSAMPLERSTATETYPE>(type), value);
   }
 
   std::unique_ptr<VertexBuffer> CreateVertexBuffer(std::uint32_t vertexCount) override;
@@ -99,7 +105,10 @@ class D3D9RenderDevice : public RenderDevice {
   bool LockTexture(const DeviceTexture& texture, TexelLock& lock) override;
   void UnlockTexture(const DeviceTexture& texture) override;
 
-  void SetTexture(const DeviceTexture* texture) override { device_->SetTexture(0, NativeTexture(texture)); }
+  void SetTexture(const DeviceTexture* texture) override {
+    IDirect3DTexture9* native = NativeTexture(texture);
+    if (sent_.TextureChanges(native)) device_->SetTexture(0, native);
+  }
   bool DrawQuad(const VertexBuffer& quad) override;
   bool DrawGrid(const VertexBuffer& vertices, const IndexBuffer& indices, std::uint32_t vertexCount,
                 std::uint32_t triangleCount) override;
@@ -117,9 +126,14 @@ class D3D9RenderDevice : public RenderDevice {
   bool SaveBackBufferBmp(const std::string& path) override;
 
  private:
+  void SetVertexFormat() {
+    if (sent_.Changes(StateCache::kVertexFormat, 0, 0, kVertexFormat)) device_->SetFVF(kVertexFormat);
+  }
+
   ComPtr<IDirect3D9> d3d_;  // released after the device
   ComPtr<IDirect3DDevice9> device_;
   D3DPRESENT_PARAMETERS presentParameters_ = {};
+  StateCache sent_;
 };
 
 bool D3D9RenderDevice::Create(const DeviceSetup& setup) {
@@ -213,7 +227,7 @@ void D3D9RenderDevice::UnlockTexture(const DeviceTexture& texture) {
 bool D3D9RenderDevice::DrawQuad(const VertexBuffer& quad) {
   const std::vector<Vertex>& vertices = static_cast<const D3D9VertexBuffer&>(quad).block.items;
   if (vertices.size() < 4) return false;
-  device_->SetFVF(kVertexFormat);
+  SetVertexFormat();
   return SUCCEEDED(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices.data(), sizeof(Vertex)));
 }
 
@@ -222,7 +236,7 @@ bool D3D9RenderDevice::DrawGrid(const VertexBuffer& vertices, const IndexBuffer&
   const std::vector<Vertex>& points = static_cast<const D3D9VertexBuffer&>(vertices).block.items;
   const std::vector<std::uint16_t>& list = static_cast<const D3D9IndexBuffer&>(indices).block.items;
   if (points.size() < vertexCount || list.size() < triangleCount * 3u) return false;
-  device_->SetFVF(kVertexFormat);
+  SetVertexFormat();
   return SUCCEEDED(device_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, vertexCount, triangleCount, list.data(),
                                                    D3DFMT_INDEX16, points.data(), sizeof(Vertex)));
 }
@@ -235,6 +249,7 @@ DeviceState D3D9RenderDevice::TestCooperativeLevel() {
 
 bool D3D9RenderDevice::Reset() {
   D3DPRESENT_PARAMETERS parameters = presentParameters_;
+  sent_.Forget();  // every state is back at its default
   return SUCCEEDED(device_->Reset(&parameters));
 }
 

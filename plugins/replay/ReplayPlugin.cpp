@@ -2,6 +2,7 @@
 // reads replays with the game's own code and serves only files the viewer
 // names by path.
 #include <cstring>
+#include <optional>
 
 #include "engine/PathRules.h"
 #include "frontend/ReplayFile.h"
@@ -12,6 +13,7 @@
 #include "plugins/shared/PluginBlocks.h"
 #include "plugins/shared/PluginExports.h"
 #include "plugins/shared/PluginInfo.h"
+#include "plugins/shared/RecentFiles.h"
 
 HINSTANCE gPluginModule = nullptr;
 
@@ -23,10 +25,29 @@ const char* const kInfoTexts[] = {
     "クィレンド リプレイファイル(*.rpy)",
 };
 
-// The replay named by (p, n); bytes (n not 0) are never a replay of ours,
-// and NULL is never a path.
-bool LoadNamedReplay(const void* p, DWORD n, ReplayFile& replay) {
-  return p != nullptr && n == 0 && replay.Load(static_cast<const char*>(p));
+// The cells of a replay, or none for a file that is no replay.
+using ReplayCells = std::optional<ReplayCellTexts>;
+
+ReplayCells LoadCells(const char* path) {
+  ReplayFile replay(ReplayFile::kRead);
+  if (!replay.Load(path)) return std::nullopt;
+  return CellTextsOf(replay);
+}
+
+// The cells of the replay named by (p, n); bytes (n not 0) are never a
+// replay of ours, and NULL is never a path. The viewer asks for one file
+// twice in a row (acceptance, then the cells): the second answer comes from
+// the first loading while the file keeps its size and write time.
+ReplayCells NamedReplayCells(const void* p, DWORD n) {
+  if (!p || n != 0) return std::nullopt;
+  const char* path = static_cast<const char*>(p);
+  static RecentFiles<ReplayCells> loaded;
+  FileKey key;
+  if (!FileKey::Of(path, key)) return LoadCells(path);
+  if (const ReplayCells* known = loaded.Find(key)) return *known;
+  ReplayCells cells = LoadCells(path);
+  loaded.Keep(key, cells);
+  return cells;
 }
 }  // namespace
 
@@ -53,23 +74,19 @@ int WINAPI GetColumnInfo(ColumnInfo** out) {
 
 int WINAPI IsSupported(const void* p, DWORD n) {
   if (!p) return 1;
-  return GuardExport(0, 0, [&] {
-    ReplayFile replay(ReplayFile::kRead);
-    return LoadNamedReplay(p, n, replay) ? 1 : 0;
-  });
+  return GuardExport(0, 0, [&] { return NamedReplayCells(p, n) ? 1 : 0; });
 }
 
 int WINAPI GetFileInfoList(const void* p, DWORD n, char** out) {
   if (!out) return kReadError;
   *out = nullptr;
   return GuardExport(kNoMemory, kReadError, [&] {
-    if (!IsSupported(p, n)) return kNotSupported;
-    ReplayFile replay(ReplayFile::kRead);
-    if (!LoadNamedReplay(p, n, replay)) return kReadError;
+    // The acceptance test and the cells come from one loading.
+    const ReplayCells texts = NamedReplayCells(p, n);
+    if (!texts) return kNotSupported;
     char* cells = AllocCellBlock(kReplayColumnCount);
     if (!cells) return kNoMemory;
-    const ReplayCellTexts texts = CellTextsOf(replay);
-    for (int i = 0; i < kReplayColumnCount; ++i) SetCell(cells, i, texts[i].c_str());
+    for (int i = 0; i < kReplayColumnCount; ++i) SetCell(cells, i, (*texts)[i].c_str());
     *out = cells;
     return kOk;
   });

@@ -17,7 +17,7 @@ int AcceptFile(const void* p, DWORD n) {
   if (n != 0) return plugin.Accept(static_cast<const std::uint8_t*>(p), n, "");
   const char* path = static_cast<const char*>(p);
   RefBuffer head;
-  if (!ReadFileToRefBuffer(path, head, plugin.HeadSize(), true)) return 0;
+  if (!ReadNamedFile(path, head, plugin.HeadSize(), true)) return 0;
   return plugin.Accept(head.Data(), head.Size(), path);
 }
 

@@ -2,8 +2,8 @@
 // The one shape of the skeleton's file exports: test acceptance, bring a
 // named file into memory, run the worker on memory, release the memory.
 #include "plugins/shared/ExportLayer.h"
+#include "plugins/shared/NamedFileBytes.h"
 #include "viewer/util/RefBuffer.h"
-#include "viewer/util/win32/FileFacts.h"
 
 // IsSupported for p not NULL: the accept worker on the bytes given, or on
 // the first head-size bytes of the named file.
@@ -17,7 +17,7 @@ template <class Work> int RunOnFile(const void* p, DWORD n, Work work) noexcept 
     if (n != 0) return work(static_cast<const std::uint8_t*>(p), n, "");
     const char* path = static_cast<const char*>(p);
     RefBuffer file;
-    if (!ReadFileToRefBuffer(path, file, 0, true)) return kReadError;
+    if (!ReadNamedFile(path, file, 0, true)) return kReadError;
     return work(file.Data(), file.Size(), path);
   });
 }

@@ -2,14 +2,18 @@
 // textured quads (one Drawable each, as the game's objects do) for a number
 // of unpaced frames, once all in one colour and blend mode and once changing
 // both on every quad; the program prints frames per second and the
-// process's CPU time per frame.
+// process's CPU time per frame. With "backgrounds" (run in a folder with the
+// game's pictures) each stage background is drawn instead, behind a screen
+// of 300 tiles and 50 actors, with a view that moves both ways.
 //
 //   quad_benchmark [frames] [N...]      (defaults: 300 frames; 100 1000 5000)
+//   quad_benchmark backgrounds [frames]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/App.h"
@@ -17,6 +21,8 @@
 #include "engine/DeviceLock.h"
 #include "engine/Drawable.h"
 #include "engine/Sprite.h"
+#include "stage/BackgroundHolder.h"
+#include "tests/bench/BackgroundKinds.h"
 
 namespace {
 
@@ -58,6 +64,32 @@ class QuadField : public Task {
   std::size_t frame_ = 0;
 };
 
+// A frame of a stage: its background, then the tiles and actors.
+class StageFrame : public Task {
+ public:
+  StageFrame(const BackgroundKind& kind, const Handle<Texture>& texture)
+      : Task(1, 1), camera_(new Camera), front_(new QuadField(kTilesAndActors, false, texture)) {
+    holder_.Create(kind.kind, kind.variant);
+    holder_.AttachCamera(camera_);
+  }
+  void Update() override {
+    MoveView(*camera_, frame_++);
+    holder_.Update();
+    front_->Update();
+  }
+  void Draw() override {
+    holder_.Draw();
+    front_->Draw();
+  }
+
+ private:
+  static constexpr int kTilesAndActors = 20 * 15 + 50;
+  Handle<Camera> camera_;
+  BackgroundHolder holder_;
+  Handle<QuadField> front_;
+  int frame_ = 0;
+};
+
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -73,12 +105,36 @@ double ProcessCpuSeconds() {
   return seconds(kernel) + seconds(user);
 }
 
+// Frames per second (and CPU milliseconds per frame) of the tasks added by
+// make, measured over frames unpaced frames after one warm-up frame.
+template <class Make> void Measure(App& app, int frames, const char* label, Make make) {
+  Handle<Task> task = make();
+  app.Update();
+  app.Draw();  // warm-up: buffers and states in place
+  LARGE_INTEGER start, end;
+  double cpuStart = ProcessCpuSeconds();
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < frames; ++i) {
+    app.Update();
+    app.Draw();
+  }
+  QueryPerformanceCounter(&end);
+  double cpu = ProcessCpuSeconds() - cpuStart;
+  double wall = Seconds(start, end);
+  std::printf("%15s %10.1f %14.2f %16.2f\n", label, frames / wall, 1000.0 * wall / frames, 1000.0 * cpu / frames);
+  std::fflush(stdout);
+  task->dead = 1;
+  app.Update();  // the task list drops it
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+  const bool backgrounds = argc > 1 && std::string(argv[1]) == "backgrounds";
+  const int first = backgrounds ? 2 : 1;
+  int frames = argc > first ? std::atoi(argv[first]) : 300;
   std::vector<int> counts;
-  for (int i = 2; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  for (int i = first + 1; i < argc && !backgrounds; ++i) counts.push_back(std::atoi(argv[i]));
   if (counts.empty()) counts = {100, 1000, 5000};
   if (frames <= 0) return 2;
 
@@ -88,27 +144,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   Handle<Texture> texture = MakeTexture();
-  std::printf("%8s %6s %10s %14s %16s\n", "quads", "modes", "frames/s", "ms per frame", "CPU ms per frame");
+  std::printf("%15s %10s %14s %16s\n", backgrounds ? "background" : "quads, modes", "frames/s", "ms per frame",
+              "CPU ms per frame");
+  if (backgrounds) {
+    for (const BackgroundKind& kind : kBackgroundKinds)
+      Measure(app, frames, kind.name, [&] { return Handle<Task>(gTaskManager->Add(new StageFrame(kind, texture))); });
+    return 0;
+  }
   for (int count : counts) {
     for (bool mixedModes : {false, true}) {
-      Handle<QuadField> field = gTaskManager->Add(new QuadField(count, mixedModes, texture));
-      app.Update();
-      app.Draw();  // warm-up: buffers and states in place
-      LARGE_INTEGER start, end;
-      double cpuStart = ProcessCpuSeconds();
-      QueryPerformanceCounter(&start);
-      for (int i = 0; i < frames; ++i) {
-        app.Update();
-        app.Draw();
-      }
-      QueryPerformanceCounter(&end);
-      double cpu = ProcessCpuSeconds() - cpuStart;
-      double wall = Seconds(start, end);
-      std::printf("%8d %6s %10.1f %14.2f %16.2f\n", count, mixedModes ? "mixed" : "one", frames / wall,
-                  1000.0 * wall / frames, 1000.0 * cpu / frames);
-      std::fflush(stdout);
-      field->dead = 1;
-      app.Update();  // the task list drops the field
+      const std::string label = std::to_string(count) + (mixedModes ? ", mixed" : ", one");
+      Measure(app, frames, label.c_str(),
+              [&] { return Handle<Task>(gTaskManager->Add(new QuadField(count, mixedModes, texture))); });
     }
   }
   return 0;

@@ -142,6 +142,15 @@ class GameWindowTest(unittest.TestCase):
         self.window = e2e.wait_window(TITLE, 60)
         self.screen = Screen(self.window, self.folder)
 
+    def exit_from_world_map(self):
+        """Cancel on the world map returns to the title, where cancel moves
+        the selection to Exit, which ends the game cleanly."""
+        self.screen.wait_world_map()
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
     def tearDown(self):
         if self.game.running():
             e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "screen-at-failure.png"))

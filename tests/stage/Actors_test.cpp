@@ -8,17 +8,19 @@
 
 #include "actors/CarriableKedamas.h"
 #include "actors/EventTriggers.h"
+#include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
-#include "actors/Lifts.h"
+#include "actors/MidpointFlag.h"
 #include "actors/MoonAndShyKedamas.h"
+#include "actors/MovingLift.h"
+#include "actors/RedKedama.h"
 #include "actors/ShootingKedamas.h"
-#include "actors/StarAndMidpointFlag.h"
-#include "actors/WalkingKedamas.h"
+#include "actors/StarItem.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "stage/ActorFactory.h"
-#include "stage/PipeWarp.h"
+#include "stage/PipeEntrance.h"
 #include "stage/StageList.h"
 #include "tests/support/stage/StageFixture.h"
 
@@ -177,6 +179,7 @@ TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
 }
 
 TEST(ActorFactory, ThePlayerStartPipeExitsAndUnusedCodesMakeNothing) {
+  EngineStage stage;  // actors load their pictures when made
   int made = 0;
   for (int code = 0; code < 256; ++code)
     made += std::unique_ptr<Actor>(CreateActor(static_cast<std::uint8_t>(code))) != nullptr;
@@ -233,6 +236,30 @@ TEST(StageList, WalksSurviveAppendsAndRemovalsDuringTheWalk) {
   });
   EXPECT_EQ(inner, 3 + 2);  // the entry taken out is not visited again
   EXPECT_EQ(list.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalFigure, TouchSetsTheFlagOfItsKindAndTheGoalPosition) {
+  EngineStage stage;
+  GameState& state = *stage.state;
+  for (int kind : {1, 0}) {
+    state.goalFlag = state.otherGoalFlag = 0;
+    state.bossClear = 1;
+    GoalFigure figure(kind);
+    figure.SetPosition(30, 2);
+    state.player.SetPosition(28.5f, 2.0f);  // right edge 29.25: short of the figure
+    EXPECT_FALSE(figure.TouchPlayer(state.player));
+    EXPECT_EQ(state.goalFlag + state.otherGoalFlag, 0) << kind;
+    state.player.SetPosition(29.5f, 2.0f);
+    EXPECT_FALSE(figure.TouchPlayer(state.player));
+    EXPECT_EQ(kind == 1 ? state.goalFlag : state.otherGoalFlag, 1) << kind;
+    EXPECT_EQ(state.bossClear, 0) << kind;
+    EXPECT_FLOAT_EQ(state.goalX, 29.5f);
+    EXPECT_FLOAT_EQ(state.goalY, 2.0f);
+  }
 }
 
 }  // namespace

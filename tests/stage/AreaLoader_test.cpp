@@ -6,6 +6,8 @@
 #include "engine/MusicManager.h"
 #include "stage/BoltBlock.h"
 #include "stage/BounceBlocks.h"
+#include "stage/EternalBackground.h"
+#include "stage/ForestBackground.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tools/datagen/OggTune.h"
 #include "tools/maptool/StageText.h"

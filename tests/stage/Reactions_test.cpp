@@ -91,7 +91,8 @@ TEST(Bricks, DebrisFallsOutOfTheViewWithTheStage) {
   camera->viewX = 1.0f;
   scrolled.Update();
   for (int piece = 0; piece < 4; ++piece)
-    EXPECT_FLOAT_EQ(scrolled.fragments[piece].current.cornerX[0], still.fragments[piece].current.cornerX[0] - 32.0f);
+    EXPECT_FLOAT_EQ(scrolled.fragments[piece].body.working.cornerX[0],
+                    still.fragments[piece].body.working.cornerX[0] - 32.0f);
   int frames = 1;
   while (!still.IsDead() && frames < 200) {
     still.Update();

@@ -18,7 +18,8 @@
 
 // The play state after an update: the scene's state machine, the GameState's
 // counters and flags, the camera, every field of the player that play reads,
-// and every actor, item, bullet and block of every map.
+// and every actor, item, bullet, block and slot scene (an event runner with
+// its script's progress) of every map.
 std::uint64_t StageStateHash(const StageScene& scene);
 
 struct ReplayOptions {

@@ -4,22 +4,39 @@
 #include <cstring>
 #include <type_traits>
 
+#include "actors/ArcBullet.h"
+#include "actors/BriselAcidBullet.h"
+#include "actors/DragonBullet.h"
+#include "actors/FallingLift.h"
+#include "actors/GoalFigure.h"
+#include "actors/LaserBeam.h"
+#include "actors/MidpointFlag.h"
+#include "actors/MovingLift.h"
+#include "actors/OrbBullet.h"
+#include "actors/SplitBullet.h"
+#include "actors/StarItem.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
 #include "engine/headless/HeadlessInput.h"
 #include "stage/BoltBlock.h"
+#include "stage/EventRunner.h"
 #include "stage/PlayerShot.h"
+#include "tests/stage/KedamaHash.h"
 
 namespace {
 
-// FNV-1a over the bytes of each value.
+// FNV-1a over the bytes of each value. Whole numbers count as 64 bits, so
+// that a count held in a std::size_t hashes the same on 32-bit and 64-bit
+// builds: kept hashes hold for every target.
 class StateHasher {
  public:
   template <class T> void Add(const T& value) {
     static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "plain values only");
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001B3ull;
+    if constexpr (std::is_floating_point<T>::value) {
+      AddBytes(value);
+    } else {
+      AddBytes(static_cast<std::int64_t>(value));
+    }
   }
   template <class T, class... More> void Add(const T& value, const More&... more) {
     Add(value);
@@ -28,6 +45,12 @@ class StateHasher {
   std::uint64_t Value() const { return hash_; }
 
  private:
+  template <class T> void AddBytes(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001B3ull;
+  }
+
   std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
@@ -40,22 +63,109 @@ void AddPlayer(StateHasher& h, const Player& p) {
   h.Add(p.attackTimer, p.attackActive, p.orbPose, static_cast<bool>(p.carried));
   h.Add(p.stompChain.value, p.contactChain.value, p.itemChain.value);
   h.Add(p.brakeSoundOn, p.dashCountdown, p.glideStep, p.visible, p.shotButton, p.slowButton);
+  h.Add(static_cast<bool>(p.savedInput));  // frozen
   const PlayerPictures& pictures = p.pictures;
   h.Add(pictures.normal.run.at.Index(), pictures.orb.spin.at.Index(), pictures.broom.carryRun.at.Index(),
         pictures.hover.at.Index(), pictures.flight.at.Index(), pictures.fullGaugeRun.at.Index(),
         pictures.darkRun.at.Index());
 }
 
+void AddPicture(StateHasher& h, const EventPicture& picture) {
+  h.Add(picture.activeRamp, picture.active, picture.alpha, picture.slideRamp, picture.shown);
+  h.Add(picture.quad.texRect.left, picture.picture.GetTexture().Get() != nullptr);
+}
+
+// The scene of a slot; of a runner its steps and its script's progress.
+void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
+  h.Add(static_cast<bool>(scene));
+  if (!scene) return;
+  h.Add(scene->finished);
+  const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
+  if (runner == nullptr) return;
+  const EventScript& script = *runner->script;
+  h.Add(runner->step, runner->count, script.wait, script.ended, script.started, script.dead);
+  if (!script.window) return;
+  AddPicture(h, *script.rightPicture);
+  AddPicture(h, *script.leftPicture);
+  h.Add(script.window->fadeCount, script.window->alpha, script.file->Position());
+}
+
+// --- Stars, the mid-point flag, goal figures, lifts, bullets and the
+// stage's random generators ---
+
+void AddLift(StateHasher& h, const Lift& lift) {
+  h.Add(lift.left, lift.top, lift.right, lift.bottom, lift.width, lift.height);
+  h.Add(lift.prevLeft, lift.prevTop, lift.prevRight, lift.prevBottom, lift.landingBlocked);
+  if (const auto* falling = dynamic_cast<const FallingLift*>(&lift)) h.Add(falling->fallSpeed);
+  if (const auto* moving = dynamic_cast<const MovingLift*>(&lift))
+    h.Add(moving->angle, moving->speed, moving->mode, moving->frameCounter);
+}
+
+void AddCollectibleOrLift(StateHasher& h, const Actor& actor) {
+  if (const auto* lift = dynamic_cast<const Lift*>(&actor)) AddLift(h, *lift);
+  if (const auto* star = dynamic_cast<const StarItem*>(&actor)) {
+    h.Add(star->left, star->top, star->right, star->bottom, star->fadeCounter, star->tick);
+    h.Add(star->frame.Index(), star->available);
+  }
+  if (const auto* flag = dynamic_cast<const MidpointFlag*>(&actor)) {
+    h.Add(flag->left, flag->top, flag->right, flag->bottom, flag->available, flag->frameCounter);
+    h.Add(flag->fadeCounter, flag->colour.argb);
+  }
+  if (const auto* goal = dynamic_cast<const GoalFigure*>(&actor))
+    h.Add(goal->left, goal->top, goal->right, goal->bottom, goal->kind, goal->frameCounter, goal->visible);
+}
+
+void AddBullet(StateHasher& h, const Bullet& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.width, b.height, b.dead);
+  if (const auto* image = dynamic_cast<const ImageBullet*>(&b)) {
+    h.Add(image->vx, image->vy, image->drawWidth, image->drawHeight, image->colour, image->heading);
+    h.Add(image->flip, image->spin, image->frameCounter);
+  }
+  if (const auto* orb = dynamic_cast<const OrbBullet*>(&b)) h.Add(orb->turned);
+  if (const auto* arc = dynamic_cast<const ArcBullet*>(&b)) h.Add(arc->gravity, arc->spinStep);
+  if (const auto* acid = dynamic_cast<const BriselAcidBullet*>(&b))
+    h.Add(acid->mode, acid->vx, acid->vy, acid->spinAngle);
+  if (const auto* dragon = dynamic_cast<const DragonBullet*>(&b))
+    h.Add(dragon->growthSpeed, dragon->extent, dragon->anchorX, dragon->anchorY, dragon->heading);
+  if (const auto* laser = dynamic_cast<const LaserBeam*>(&b)) {
+    h.Add(laser->started, laser->originX, laser->originY, laser->startX, laser->endX, laser->startY, laser->endY);
+    h.Add(laser->startOffset, laser->thickness, laser->angle, laser->frameCounter, laser->activeFrom);
+    h.Add(laser->activeTo, laser->additive);
+  }
+  if (const auto* split = dynamic_cast<const SplitBullet*>(&b))
+    h.Add(split->frameCounter, split->vx, split->vy, split->phase);
+}
+
+// The goal record that the figures leave, and the next number that a copy
+// of each live generator would draw.
+void AddGoalAndRandoms(StateHasher& h, const GameState& g) {
+  h.Add(g.goalX, g.goalY, g.bossClear);
+  for (const WeakHandle<MersenneTwister>& weak : g.randoms) {
+    Handle<MersenneTwister> live;
+    live.AssignFromWeak(weak);
+    if (!live) continue;
+    MersenneTwister copy = *live;
+    h.Add(copy.Next());
+  }
+}
+
+// --- end ---
+
 void AddMap(StateHasher& h, AreaMap& map) {
   h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
-  h.Add(map.effects.UpdateCount(), static_cast<bool>(map.sceneSlot));
-  map.actors.ForEach([&h](Actor& actor) { h.Add(actor.x, actor.y, actor.state, actor.carried); });
+  h.Add(map.effects.UpdateCount());
+  AddScene(h, map.sceneSlot);
+  map.actors.ForEach([&h](Actor& actor) {
+    h.Add(actor.x, actor.y, actor.state, actor.carried);
+    AddCollectibleOrLift(h, actor);
+    h.Add(KedamaStateHash(actor));
+  });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);
     if (const auto* shot = dynamic_cast<const PlayerShot*>(&item))
       h.Add(shot->x, shot->y, shot->vx, shot->vy, shot->frameCounter, shot->launched, shot->lob, shot->noGravity);
   });
-  map.bullets.ForEach([&h](Bullet& bullet) { h.Add(bullet.dead); });
+  map.bullets.ForEach([&h](Bullet& bullet) { AddBullet(h, bullet); });
   for (int column = 0; column < map.width; ++column) {
     for (int row = 0; row < map.height; ++row) {
       const Block* block = map.BlockAt(column, row);
@@ -130,12 +240,25 @@ std::uint64_t StageStateHash(const StageScene& scene) {
   h.Add(g.timeLeft, g.score, g.highScore, g.specialScore, g.deathFlag, g.deathKind, g.goalFlag, g.otherGoalFlag);
   h.Add(g.leave, g.warpRequest, g.result, g.pauseResult, g.bombTimer.counter, g.bombTimer.stopped);
   h.Add(gBoltCount, gPlayerShotCount);
+  h.Add(g.goalX, g.goalY, g.bossClear, g.warpColumn, g.warpRow, g.warpUp, g.clearTallied, g.scoreBeforeClear);
+  h.Add(static_cast<bool>(scene.pipeWarp), static_cast<bool>(scene.courseClear));
+  if (scene.pipeWarp) {
+    const PipeWarp& w = *scene.pipeWarp;
+    h.Add(w.phase, w.counter, w.musicChanged, w.done, w.centreX);
+  }
+  if (scene.courseClear) {
+    const CourseClear& c = *scene.courseClear;
+    h.Add(c.phase, c.phaseCounter, c.arrivalCounter, c.frameCounter, c.tallyCounter);
+    h.Add(c.figureX, c.figureY, c.figureWidth, c.figureHeight, c.figureFacing);
+    h.Add(c.newScore, c.specialScore, c.done);
+  }
   if (g.camera) {
     const Camera& c = *g.camera;
     h.Add(c.followX, c.followY, c.viewX, c.viewY, c.offsetX, c.offsetY, c.easeFrames);
   }
   AddPlayer(h, g.player);
   for (std::uint32_t i = 0; i < g.areas.Size(); ++i) AddMap(h, g.areas[i]);
+  AddGoalAndRandoms(h, g);
   return h.Value();
 }
 

@@ -10,6 +10,7 @@
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
 #include "tests/stage/ScriptedPad.h"
+#include "tests/support/stage/StageFixture.h"
 #include "tests/support/stage/StageRunner.h"
 
 namespace {
@@ -36,6 +37,11 @@ class ScriptedStage {
     for (int i = 0; i < count; ++i) Frame(held);
   }
   void ToPlay() { ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000); }
+  // Plays the course clear through: waits for the tally, then confirms.
+  void ConfirmCourseClear() {
+    for (int i = 0; i < 2000 && Scene().courseClear && Scene().courseClear->arrivalCounter <= 180; ++i) Frame();
+    Frame(Buttons({kButtonJump}));
+  }
   StageScene& Scene() { return runner.Scene(); }
   GameState& State() { return runner.State(); }
   Player& Hero() { return runner.Hero(); }
@@ -201,33 +207,20 @@ class Recorder : public AreaActor {
   std::string calls;
 };
 
-class Shell : public Bullet {
- public:
-  void Update() override {}
-  void Draw() override {}
-};
-
-class Ornament : public ItemBase {
- public:
-  void Init(int, int) override {}
-  void Update() override {}
-  void Draw() override {}
-};
-
 TEST(StageMiss, AHitShowsTheDeathPictureAndRestartsTheArea) {
   ScriptedStage stage(FlatStage(300, "cell P 32\n", "....P...................\n"));
   stage.ToPlay();
   AreaMap& map = stage.Map();
   auto* recorder = new Recorder;
   map.actors.push_back(Handle<Actor>(recorder));
-  map.items.push_back(Handle<ItemBase>(new Ornament));
-  map.bullets.push_back(Handle<Bullet>(new Shell));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
+  map.bullets.push_back(Handle<Bullet>(new InertBullet));
   auto* power = dynamic_cast<PowerBlock*>(map.BlockAt(4, 4));
   ASSERT_NE(power, nullptr);
   power->HitFromBelow();
   ASSERT_EQ(power->hasItem, 0);
   map.items.clear();
-  map.items.push_back(Handle<ItemBase>(new Ornament));
+  map.items.push_back(Handle<ItemBase>(new InertItem));
   stage.State().bombTimer.Start();
   stage.Hero().SetPosition(8.0f, 1.0f);
   stage.Hero().itemChain.value = 2000;
@@ -239,7 +232,8 @@ TEST(StageMiss, AHitShowsTheDeathPictureAndRestartsTheArea) {
     EXPECT_EQ(HeadlessRenderDevice::TextureOf(call).find("Kelvra"), std::string::npos);
   stage.Frame();
   ASSERT_TRUE(stage.Scene().missEffect);
-  EXPECT_FLOAT_EQ(stage.Scene().missEffect->centreX, 8.375f);
+  const Sprite& death = stage.Scene().missEffect->body.shape;
+  EXPECT_FLOAT_EQ((death.cornerX[0] + death.cornerX[1]) / 64.0f, 8.375f);  // on the player's centre
   EXPECT_EQ(stage.State().bombTimer.stopped, 1);
   EXPECT_EQ(stage.State().lives, 3);
   recorder->calls.clear();
@@ -287,6 +281,10 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
     stage.ToPlay();
     stage.State().*c.flag = 1;
     stage.Frame();
+    if (c.result != 0) {
+      EXPECT_EQ(stage.Scene().finished, 0) << c.what;
+      stage.ConfirmCourseClear();
+    }
     EXPECT_EQ(stage.Scene().finished, 1) << c.what;
     EXPECT_EQ(stage.State().result, c.result) << c.what;
     EXPECT_EQ(stage.Scene().state, c.result != 0 ? StageScene::kCourseClear : StageScene::kPlay) << c.what;
@@ -300,15 +298,14 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
   stage.Frame();
   ASSERT_TRUE(stage.Scene().courseClear);
   EXPECT_EQ(stage.Scene().courseClear->noWalk, 1);
-  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.Get(), stage.State().screenPicture1.Get());
+  EXPECT_EQ(stage.Scene().courseClear->screenCapture1.GetTexture().Get(), stage.State().screenPicture1.Get());
 
   stage.Restart();
   stage.ToPlay();
   stage.State().warpRequest = 3;
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kPipeWarp);
-  stage.Frame();
-  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(stage.runner.FramesUntil(StageScene::kPlay), 143);  // sinking, fade, wipe, rising, then done
   EXPECT_EQ(stage.State().warpRequest, 0);
 }
 
@@ -316,7 +313,7 @@ TEST(StagePlay, GoalLeaveAndWarpChecks) {
 // that holds it before it finishes.
 class SlotScene : public EventScene {
  public:
-  enum class Ending { kReleaseSlot, kReplaceItself, kReachGoal };
+  enum class Ending { kReleaseSlot, kReplaceItself, kReachGoal, kMoveToArea1 };
   SlotScene(int frames, Ending ending) : frames(frames), ending(ending) {}
   void Update() override {
     if (++updates < frames) return;
@@ -327,6 +324,14 @@ class SlotScene : public EventScene {
       areaMap->sceneSlot.Reset(next);
     }
     if (ending == Ending::kReachGoal) gGameState->goalFlag = 1;
+    if (ending == Ending::kMoveToArea1) {
+      // As the scenes that carry the player into another area do.
+      AreaMap& next = gGameState->areas[1];
+      gGameState->currentArea = 1;
+      next.sceneSlot = areaMap->sceneSlot;
+      areaMap->sceneSlot.Release();
+      areaMap = &next;
+    }
     finished = 1;  // still alive: the stage holds it while it runs
   }
   void Draw() override { ++draws; }
@@ -369,8 +374,33 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   stage.Frame();
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kCourseClear);
+  stage.ConfirmCourseClear();
   EXPECT_EQ(stage.Scene().finished, 1);
   EXPECT_EQ(stage.State().result, 1);
+}
+
+TEST(StageAreaScene, AFinishedSceneLeavesTheSlotOfTheAreaItMovedTo) {
+  ScriptedStage stage(FlatStage(300) +
+                      "map b\n"
+                      "music 16\n"
+                      "grid\n"
+                      "........................\n"
+                      "########################\n"
+                      "end\n");
+  stage.ToPlay();
+  auto* scene = new SlotScene(1, SlotScene::Ending::kMoveToArea1);
+  stage.Map().sceneSlot.Reset(scene);
+  scene->areaMap = &stage.Map();
+  const Handle<EventScene> held = stage.Map().sceneSlot;
+  stage.Frame();
+  stage.Frame();  // moves to area 1 and finishes there
+  EXPECT_EQ(stage.State().currentArea, 1);
+  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_FALSE(stage.State().areas[0].sceneSlot);
+  EXPECT_FALSE(stage.State().areas[1].sceneSlot);
+  stage.Frames(3);
+  EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
+  EXPECT_EQ(scene->updates, 1);
 }
 
 TEST(StagePause, OpensOnlyWhenAllowedAndResumes) {

@@ -104,6 +104,8 @@ TEST(MemberTimesTest, TheFirstWayThatAnswersGivesTheText) {
   EXPECT_EQ(MemberTimeText(none, counted, date, time), "plain");
   EXPECT_EQ(MemberTimeText(none, none, date, time), "2010/03/04 05:06:08");
   EXPECT_EQ(SecondsTimeText(0xFFFFFFFF), std::nullopt);
+  // Seconds with the top bit set are after 2038, not before 1970.
+  EXPECT_EQ(SecondsTimeText(0x80000000).value_or("").substr(0, 4), "2038");
 }
 
 TEST(MemberTimesTest, DosDatesAndTimesConvertWhenTheyAreValid) {

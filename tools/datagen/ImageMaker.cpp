@@ -7,7 +7,7 @@ namespace {
 
 Rgba ColourFromText(const AssetLine& line, const std::string& text) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) + ": color must be RRGGBB");
+    throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) + ": colours must be RRGGBB");
   unsigned long value = std::stoul(text, nullptr, 16);
   return Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
               static_cast<std::uint8_t>(value), 255};
@@ -25,6 +25,20 @@ std::string FileNameOf(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// Pictures drawn over others (eyes, petals, clouds): transparent outside
+// the oval that fills the picture.
+void ClearOutsideOval(Canvas& canvas) {
+  const double rx = canvas.Width() / 2.0;
+  const double ry = canvas.Height() / 2.0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const double dx = (x + 0.5 - rx) / rx;
+      const double dy = (y + 0.5 - ry) / ry;
+      if (dx * dx + dy * dy > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
+    }
+  }
+}
+
 }  // namespace
 
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context) {
@@ -34,6 +48,18 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   Rgba fill = colourText.empty() ? ColourFromPath(line.path) : ColourFromText(line, colourText);
   fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
   Canvas canvas(width, height, fill);
+  const std::string bandText = line.Param("band");
+  if (!bandText.empty()) canvas.FillRect(0, 0, width / 4, height, ColourFromText(line, bandText));
+
+  // Lines of a lighter shade every grid pixels show how a picture is
+  // stretched, warped or scrolled.
+  const int grid = line.IntParam("grid", 0);
+  if (grid > 0) {
+    const Rgba light{static_cast<std::uint8_t>((fill.r + 255) / 2), static_cast<std::uint8_t>((fill.g + 255) / 2),
+                     static_cast<std::uint8_t>((fill.b + 255) / 2), fill.a};
+    for (int x = grid; x < width; x += grid) canvas.FillRect(x, 0, 1, height, light);
+    for (int y = grid; y < height; y += grid) canvas.FillRect(0, y, width, 1, light);
+  }
 
   const Rgba border{255, 255, 255, 255};
   int edge = std::max(1, std::min(width, height) / 32);
@@ -41,6 +67,12 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   canvas.FillRect(0, height - edge, width, edge, border);
   canvas.FillRect(0, 0, edge, height, border);
   canvas.FillRect(width - edge, 0, edge, height, border);
+
+  // A picture drawn facing one way (face=left) carries a dark mark in its
+  // upper corner on that side, clear of the label, so that a mirrored
+  // drawing shows.
+  if (line.Param("face") == "left")
+    canvas.FillRect(edge, edge, std::max(1, width / 4), std::max(1, height / 5), Rgba{0, 0, 0, 255});
 
   if (line.IntParam("label", 1) != 0) {
     // The largest size at which the name fits; tiny pictures stay unlabelled.
@@ -53,5 +85,6 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
       }
     }
   }
+  if (line.Param("shape") == "oval") ClearOutsideOval(canvas);
   canvas.WritePng(outPath);
 }

@@ -15,8 +15,12 @@ struct MakerContext {
 // A stable 32-bit hash of a path, so each asset gets its own colour or tune.
 std::uint32_t PathHash(const std::string& path);
 
-// "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]": a flat
-// picture with a border and its own file name written on it.
+// "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]
+// [band=RRGGBB] [grid=N] [shape=oval] [face=left]": a flat picture with a
+// border and its own file name written on it; band paints its left quarter,
+// so that a mirrored picture shows; grid draws lighter lines every N pixels;
+// an oval one is transparent outside the oval; face=left marks the side a
+// creature faces.
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "glyphs <path> size=WxH grid=CxR [first=0x20]": a transparent glyph sheet
 // of C x R equal cells filled column by column (each column holds R
@@ -28,6 +32,11 @@ void MakeSound(const AssetLine& line, const std::string& outPath, MakerContext& 
 void MakeMusic(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "copy <path> from=<file in the repository>": the file as it is.
 void MakeCopy(const AssetLine& line, const std::string& outPath, MakerContext& context);
-// "map <stage folder> from=<description in the repository>": the stage's map
-// files and time.tim, written by the map tool's code (tools/maptool).
+// "text <path> from=<UTF-8 file in the repository>": the file in CP932 with
+// CR LF line ends (the event scripts).
+void MakeText(const AssetLine& line, const std::string& outPath, MakerContext& context);
+// "map <stage folder> from=<description in the repository> [scene=N]
+// [music=N] [drop=N]": the stage's map files and time.tim, written by the
+// map tool's code (tools/maptool); scene and music replace every map's, and
+// objects of code drop are left out (one description serves many stages).
 void MakeMap(const AssetLine& line, const std::string& outPath, MakerContext& context);

@@ -25,8 +25,8 @@ using Maker = std::function<void(const AssetLine&, const std::string&, MakerCont
 
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
-      {"image", MakeImage}, {"glyphs", MakeGlyphSheet}, {"sound", MakeSound},
-      {"music", MakeMusic}, {"copy", MakeCopy},         {"map", MakeMap},
+      {"image", MakeImage}, {"glyphs", MakeGlyphSheet}, {"sound", MakeSound}, {"music", MakeMusic},
+      {"copy", MakeCopy},   {"map", MakeMap},           {"text", MakeText},
   };
   return makers;
 }

@@ -87,5 +87,6 @@ class PluginTab {
   bool ReadDisplayName();
   // The plug-in's columns and their shown order; none when it cannot tell.
   void ReadColumns();
-  bool NeedsFileTimes() const;
+  // Whether a column shows a file's times or size.
+  bool NeedsFileFacts() const;
 };

@@ -22,21 +22,19 @@ namespace {
 // Column widths picked from the contents or the title (see ListView).
 constexpr int kAutoWidth = -100;
 
-bool IsTimeField(std::uint32_t field) { return field >= CreationTime && field <= WriteTime; }
+bool IsFactField(std::uint32_t field) { return field >= CreationTime && field <= FileSize; }
 
-std::uint64_t FileSizeOfPath(const char* path) { return FileSize64(path); }
-
-// The three times of a file as local time texts, from one opening of it.
-void ReadFileTimes(const char* path, RowSource& source) {
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  FILETIME times[3];
-  bool read = GetFileTime(file, &times[0], &times[1], &times[2]);
-  CloseHandle(file);
-  if (!read) return;
-  source.creationTime = FileTimeToText(times[kCreationTime], false, true, true);
-  source.accessTime = FileTimeToText(times[kAccessTime], false, true, true);
-  source.writeTime = FileTimeToText(times[kWriteTime], false, true, true);
+// The three times of a file as local time texts and its size, from its
+// folder entry: the file is not opened for them.
+void ReadFileFacts(const char* path, RowSource& source) {
+  FileStamp stamp;
+  if (!ReadFileStamp(path, stamp)) return;
+  source.creationTime = FileTimeToText(stamp.times[kCreationTime], false, true, true);
+  source.accessTime = FileTimeToText(stamp.times[kAccessTime], false, true, true);
+  source.writeTime = FileTimeToText(stamp.times[kWriteTime], false, true, true);
+  // A low half of all ones is what a failed size query answers, and counts
+  // as one.
+  source.fileSize = (stamp.size & 0xFFFFFFFF) == 0xFFFFFFFF ? 0 : stamp.size;
 }
 
 int gRowBatchDepth = 0;
@@ -92,9 +90,9 @@ void PluginTab::CreateList() {
   Populate();
 }
 
-bool PluginTab::NeedsFileTimes() const {
+bool PluginTab::NeedsFileFacts() const {
   for (int i = 0; i < columns.Count(); ++i) {
-    if (IsTimeField(columns.At(i).hostField)) return true;
+    if (IsFactField(columns.At(i).hostField)) return true;
   }
   return false;
 }
@@ -103,6 +101,7 @@ bool PluginTab::AddFile(const char* path, const char* folder, bool noRecent, int
   if (!module.entry.IsSupported) return false;
   RowSource source;
   source.path = path;
+  if (NeedsFileFacts()) ReadFileFacts(path, source);
   int head = module.entry.IsSupported(nullptr, 0);
   if (head <= 0) return false;
   RefBuffer bytes;
@@ -115,7 +114,6 @@ bool PluginTab::AddFile(const char* path, const char* folder, bool noRecent, int
     source.data = bytes.Data();
     source.size = bytes.Size();
   }
-  if (NeedsFileTimes()) ReadFileTimes(path, source);
   return FillRow(source, folder, noRecent, row);
 }
 
@@ -131,11 +129,12 @@ bool PluginTab::FillRow(const RowSource& source, const char* folder, bool noRece
   char* cells = nullptr;
   if (module.entry.GetFileInfoList(source.data, source.size, &cells) != kOk || !cells) return false;
   const std::size_t blockSize = LocalSize(cells);
+  auto plainFileSize = [&source](const char*) { return source.fileSize; };
   CreateList();
   std::vector<std::string> texts;
   for (int i = 0; i < columns.Count(); ++i) {
     std::uint32_t field = columns.At(i).hostField;
-    std::string text = field != kPluginCell ? HostCellText(field, source, FileSizeOfPath, kColumnCellSize - 1)
+    std::string text = field != kPluginCell ? HostCellText(field, source, plainFileSize, kColumnCellSize - 1)
                                             : PluginCell(cells, blockSize, i);
     text.resize(text.find_last_not_of(' ') + 1);
     texts.push_back(text);

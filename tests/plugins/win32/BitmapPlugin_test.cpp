@@ -3,6 +3,7 @@
 
 #include "tests/plugins/BmpFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/win32/WriteTime.h"
 #include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
@@ -68,6 +69,21 @@ TEST_F(BitmapPluginTest, ListsSizeAndDepthOfNamedFiles) {
     EXPECT_EQ(plugin.isSupported(path.c_str(), 0) != 0, !c.cells.empty()) << c.file.size();
     EXPECT_EQ(Cells(path), c.cells) << c.file.size();
   }
+}
+
+TEST_F(BitmapPluginTest, APictureChangedOnDiskIsListedAnew) {
+  // 3 x 2 and 2 x 3 pixels of 24 bits take as many bytes.
+  std::string wide = MakeBmp(BmpFields());
+  std::string tall = MakeBmp(BmpFields{40, 2, 3, 24, 0, 0, "", std::string(24, '\x7F')});
+  ASSERT_EQ(wide.size(), tall.size());
+  std::string path = folder.Write("a.bmp", wide);
+  ASSERT_NE(plugin.isSupported(path.c_str(), 0), 0);
+  EXPECT_EQ(Cells(path), (CellTexts{"", "3", "2", "24", "", "", ""}));
+
+  folder.Write("a.bmp", tall);
+  ASSERT_TRUE(MoveWriteTimeOn(path, 2));
+  ASSERT_NE(plugin.isSupported(path.c_str(), 0), 0);
+  EXPECT_EQ(Cells(path), (CellTexts{"", "2", "3", "24", "", "", ""}));
 }
 
 TEST_F(BitmapPluginTest, PicturesAreByteExactBlocks) {

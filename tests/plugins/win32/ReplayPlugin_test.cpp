@@ -7,6 +7,7 @@
 #include "tests/frontend/ReplayFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/win32/DialogScript.h"
+#include "tests/support/win32/WriteTime.h"
 #include "tests/support/win32/ZpxLibrary.h"
 
 namespace {
@@ -120,6 +121,37 @@ TEST_F(ReplayPluginTest, OnlyNamedValidReplaysAreListed) {
   char* cells = reinterpret_cast<char*>(1);
   EXPECT_EQ(plugin.getFileInfoList(kFixture.data(), static_cast<DWORD>(kFixture.size()), &cells), kNotSupported);
   EXPECT_EQ(cells, nullptr);
+}
+
+TEST_F(ReplayPluginTest, AReplayChangedOnDiskIsListedAnew) {
+  auto fields = [](std::uint32_t score) {
+    return ReplayFields{"AB", 2006, 3, 9, score, 50, 2, 5, 1, std::string(64, '\x10')};
+  };
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    paths.push_back(folder / ("QDV_Replay000" + std::to_string(i) + ".rpy"));
+    ASSERT_TRUE(SaveReplay(paths.back(), fields(100 + i)));
+  }
+  auto scores = [&] {
+    std::vector<std::string> listed;
+    for (const std::string& path : paths) {
+      EXPECT_NE(plugin.isSupported(path.c_str(), 0), 0) << path;
+      std::vector<std::string> cells = Cells(path);
+      listed.push_back(cells.empty() ? "-" : cells[4]);
+    }
+    return listed;
+  };
+  EXPECT_EQ(scores(), (std::vector<std::string>{"100", "101", "102"}));
+
+  // A new score in a file of the same size, written later.
+  const std::size_t size = ReadWhole(paths[1]).size();
+  std::uint32_t score = 199;
+  do {
+    ASSERT_LT(++score, 300u) << "no new score keeps the size";
+    ASSERT_TRUE(SaveReplay(paths[1], fields(score)));
+  } while (ReadWhole(paths[1]).size() != size);
+  ASSERT_TRUE(MoveWriteTimeOn(paths[1], 2));
+  EXPECT_EQ(scores(), (std::vector<std::string>{"100", std::to_string(score), "102"}));
 }
 
 TEST_F(ReplayPluginTest, TheCommentPaneShowsTheWholeTrailer) {

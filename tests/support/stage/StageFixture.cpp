@@ -99,7 +99,8 @@ std::string SourceText(const std::string& relative) {
 }
 
 EngineStage::EngineStage() {
-  for (const char* table : {"engine/assets.txt", "stage/assets.txt"}) WriteAssets(folder, SourceText(table));
+  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "frontend/assets.txt"})
+    WriteAssets(folder, SourceText(table));
   engine = std::make_unique<HeadlessEngine>();
   state = std::make_unique<GameState>();
   EmptyMap(20, 15);

@@ -5,8 +5,8 @@
 // (the top row first), for the collision routines; no engine needed.
 //
 // EngineStage: a temporary base folder holding a stand-in picture for every
-// image and a short WAVE file for every sound of the engine's and the stage's
-// asset tables, the headless engine (whose sound card logs what plays), and a
+// image and a short WAVE file for every sound of the engine's, the stage's
+// and the front end's asset tables, the headless engine (whose sound card logs what plays), and a
 // GameState with an empty map of a given size.
 #include <cstdint>
 #include <functional>
@@ -40,6 +40,33 @@ class ProbeBlock : public SolidBlock {
   int frontHits = 0;
   int updates = 0;
   std::vector<std::pair<float, float>> draws;
+};
+
+// A bullet and an item that do nothing: list contents for tests of who
+// empties which list.
+class InertBullet : public Bullet {
+ public:
+  InertBullet() : Bullet(nullptr, nullptr) {}
+  void Update() override {}
+  void Draw() override {}
+  void HitPlayer() override {}
+};
+
+class InertItem : public ItemBase {
+ public:
+  void Init(int, int) override {}
+  void Update() override {}
+  void Draw() override {}
+};
+
+// A task of the main list that draws something in the draw pass.
+class DrawHook : public Task {
+ public:
+  explicit DrawHook(std::function<void()> draw) : Task(1, 2), draw_(std::move(draw)) {}
+  void Draw() override { draw_(); }
+
+ private:
+  std::function<void()> draw_;
 };
 
 // Makes the current map of state (index 0) from rows, the top row first:

@@ -27,7 +27,8 @@ class StageDriver : public Task {
 };
 
 StageRunner::StageRunner() {
-  for (const char* table : {"engine/assets.txt", "stage/assets.txt"}) WriteAssets(folder, SourceText(table));
+  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "frontend/assets.txt"})
+    WriteAssets(folder, SourceText(table));
   engine = std::make_unique<HeadlessEngine>();
 }
 

@@ -1,5 +1,6 @@
 #include "viewer/util/win32/FileFacts.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,18 @@ std::uint32_t FileSizeOf(const char* path) {
   return low == INVALID_FILE_SIZE ? 0 : low;
 }
 
+bool ReadFileStamp(const char* path, FileStamp& stamp) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return false;
+  }
+  stamp.size = static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+  stamp.times[kCreationTime] = data.ftCreationTime;
+  stamp.times[kAccessTime] = data.ftLastAccessTime;
+  stamp.times[kWriteTime] = data.ftLastWriteTime;
+  return true;
+}
+
 std::string FileTimeText(const char* path, FileTimeKind which, bool withDate, bool withTime) {
   FILETIME times[3] = {};
   {
@@ -68,18 +81,22 @@ std::string FileTimeToText(const FILETIME& time, bool alreadyLocal, bool withDat
 }
 
 bool ReadFileToRefBuffer(const char* path, RefBuffer& buffer, std::uint32_t max, bool strict) {
-  std::uint32_t n = FileSizeOf(path);
-  if (n == 0) return false;
+  // One opening serves for the size and the bytes.
+  ReadHandle file(path);
+  if (!file.IsOpen()) return false;
+  DWORD n = GetFileSize(file.Get(), nullptr);
+  if (n == INVALID_FILE_SIZE || n == 0) return false;
   if (max != 0) {
     if (n < max && strict) return false;
     if (n >= max) n = max;
   }
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
   void* block = std::malloc(n);
-  bool complete = block && std::fread(block, 1, n, file) == n;
-  std::fclose(file);
-  if (!complete) {
+  if (!block) return false;
+  DWORD done = 0;
+  for (DWORD got = 0; done < n; done += got) {
+    if (!ReadFile(file.Get(), static_cast<std::uint8_t*>(block) + done, n - done, &got, nullptr) || got == 0) break;
+  }
+  if (done != n) {
     std::free(block);
     return false;
   }

@@ -13,6 +13,16 @@ std::uint64_t FileSize64(const char* path);
 
 enum FileTimeKind { kCreationTime = 0, kAccessTime = 1, kWriteTime = 2 };
 
+// A file's size and its three times as the file system keeps them, learnt
+// without opening the file (which costs far more, under Wine above all).
+struct FileStamp {
+  std::uint64_t size = 0;
+  FILETIME times[3] = {};  // by FileTimeKind
+};
+
+// False, with stamp unchanged, for a missing path or a folder.
+bool ReadFileStamp(const char* path, FileStamp& stamp);
+
 // "YYYY/MM/DD hh:mm:ss" in local time (either part alone when asked so);
 // empty when the file cannot be opened.
 std::string FileTimeText(const char* path, FileTimeKind which, bool withDate, bool withTime);

@@ -1,0 +1,19 @@
+#pragma once
+// A bullet thrown in an arc: it falls under its gravity, whatever the view,
+// until it is below the map (y -1).
+#include "actors/ImageBullet.h"
+
+class ArcBullet : public ImageBullet {
+ public:
+  using ImageBullet::ImageBullet;
+
+  // (vx, vy) turned by angle, and the gravity (tiles per frame per frame).
+  void SetVelocity(float vx, float vy, int angle, float gravity);
+  void Update() override;
+  // Spinning: turned by spin step per frame. Otherwise twice at its heading,
+  // the second time added onto the first.
+  void Draw() override;
+
+  float gravity = 0.0f;
+  int spinStep = 0;
+};

@@ -1,0 +1,89 @@
+"""Every background stage in one game run, as a person visits them: each
+cell played from the world map (a save puts the cursor on it), a screenshot
+once Kelvra has dropped in (and, for backgrounds that move by themselves,
+another half a second later), then the pause menu's quit back to the map,
+back to the title and on to the next."""
+
+import os
+import sys
+import time
+import unittest
+
+import game_screens
+from game_screens import count_close
+import wine_e2e as e2e
+
+KELVRA = (0xD0, 0x60, 0x60)
+# Stage id and whether its background moves while the view stands still.
+BACKGROUND_STAGES = [("0000", False), ("1000", True), ("2000", False), ("3000", False), ("4000", False),
+                     ("4010", False), ("5000", True), ("5010", True), ("6000", False), ("6010", False),
+                     ("6020", False), ("6030", False), ("6001", True), ("7000", True)]
+# The backdrop sampled: above the ground and the ledge, right of Kelvra's
+# start, below the top edge; view units, every STEP-th point.
+BACKDROP = (400, 100, 620, 380)
+STEP = 5
+# Seconds from Kelvra's appearance until the stage's opening wipe is over.
+OPENING = 2
+
+
+def backdrop(screen, image):
+    left, bottom, right, top = BACKDROP
+    return [image.pixel(*screen.point(x, y)) for y in range(bottom, top, STEP) for x in range(left, right, STEP)]
+
+
+def differing(a, b, tolerance=12):
+    return sum(1 for p, q in zip(a, b) if any(abs(i - j) > tolerance for i, j in zip(p, q)))
+
+
+class BackgroundTest(game_screens.GameWindowTest):
+    def kelvra_in(self):
+        """Kelvra's picture standing on her start cell (3, 2)."""
+        x, y = self.screen.point(108 - 32, 64 + 64)
+        size = int(64 * self.screen.scale)
+        return count_close(self.screen.grab(), x, y, size, size, KELVRA, 10) > size * size // 3
+
+    def shot(self, name):
+        image = self.screen.grab()
+        e2e.write_png(image, os.path.join(self.folder, name + ".png"))
+        return backdrop(self.screen, image)
+
+    def check_backdrop(self, stage_id, moves, seen):
+        e2e.wait_until(self.kelvra_in, 30, 0.1, "Kelvra in stage " + stage_id)
+        time.sleep(OPENING)
+        first = self.shot("stage-" + stage_id)
+        most = max(first.count(p) for p in set(first))
+        self.assertLess(most, len(first) * 9 // 10, "a uniform backdrop in " + stage_id)
+        for other, pixels in seen.items():
+            self.assertGreater(differing(first, pixels), len(first) // 10,
+                               "stages %s and %s look alike" % (stage_id, other))
+        seen[stage_id] = first
+        if moves:
+            time.sleep(0.5)
+            later = self.shot("stage-" + stage_id + "-later")
+            self.assertGreater(differing(first, later), 20, "no movement in " + stage_id)
+
+    def test_each_background_stage_shows_its_own_moving_backdrop(self):
+        self.screen.skip_to_title_menu()
+        seen = {}
+        for stage_id, moves in BACKGROUND_STAGES:
+            area = int(stage_id) // 1000
+            with self.subTest(stage=stage_id):
+                game_screens.write_save(self.folder, 1, stage_id)
+                e2e.tap_keys(self.window, "z")
+                self.screen.wait_world_map(area)
+                self.screen.choose_stage()
+                try:
+                    self.check_backdrop(stage_id, moves, seen)
+                finally:
+                    # Left Shift pauses; down chooses quit, back to the map;
+                    # X back to the title.
+                    e2e.tap_keys(self.window, "Shift_L", "Down", "z")
+                    self.screen.wait_world_map(area)
+                    e2e.tap_keys(self.window, "x")
+                    self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,51 @@
+#include "tests/stage/KedamaHash.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "actors/BlueKedama.h"
+#include "actors/DropKedama.h"
+#include "actors/MagentaKedama.h"
+#include "actors/OrangeKedama.h"
+#include "actors/RedKedama.h"
+#include "actors/YellowKedama.h"
+
+namespace {
+
+// FNV-1a over the bytes of each value.
+class Fold {
+ public:
+  template <class... Values> void Add(const Values&... values) { (AddOne(values), ...); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  template <class T> void AddOne(const T& value) {
+    static_assert(std::is_arithmetic<T>::value, "plain values only");
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001B3ull;
+  }
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t KedamaStateHash(const Actor& actor) {
+  const auto* kedama = dynamic_cast<const Kedama*>(&actor);
+  if (kedama == nullptr) return 0;
+  Fold f;
+  f.Add(kedama->left, kedama->top, kedama->right, kedama->bottom, kedama->width, kedama->height, kedama->vx,
+        kedama->vy);
+  if (const auto* red = dynamic_cast<const RedKedama*>(kedama)) f.Add(red->leaping, red->wait, red->variant);
+  if (const auto* magenta = dynamic_cast<const MagentaKedama*>(kedama))
+    f.Add(magenta->mode, magenta->facing, magenta->hitPoints, magenta->frameCounter, magenta->timer);
+  if (const auto* blue = dynamic_cast<const BlueKedama*>(kedama))
+    f.Add(blue->form, blue->prevVx, blue->frameCounter, blue->stomped);
+  if (const auto* yellow = dynamic_cast<const YellowKedama*>(kedama))
+    f.Add(yellow->mode, yellow->timer, yellow->frameCounter, yellow->stomped);
+  if (const auto* orange = dynamic_cast<const OrangeKedama*>(kedama))
+    f.Add(orange->mode, orange->frameCounter, orange->walkFrame.Index(), orange->cloudFrame.Index(),
+          orange->shadowMark);
+  if (const auto* drop = dynamic_cast<const DropKedama*>(kedama)) f.Add(drop->mode, drop->counter);
+  return f.Value();
+}
