@@ -12,11 +12,6 @@ import unittest
 import game_screens
 import wine_e2e as e2e
 
-# The replay save screen's question picture (frontend/assets.txt), seen
-# inside its rectangle.
-QUESTION = (0x40, 0xC0, 0xA0)
-QUESTION_POINT = (200, 290)
-
 class WorldMapTest(game_screens.GameWindowTest):
     def red_at(self, view_x, view_y):
         return self.screen.grab().pixel(*self.screen.point(view_x, view_y))[0]
@@ -73,12 +68,7 @@ class WorldMapTest(game_screens.GameWindowTest):
         time.sleep(3.0)  # the intro
         e2e.tap_keys(self.window, "Shift_L", "Down", "z")
         self.screen.wait_world_map(1)
-        # The replay save screen asks; cancel picks No and OK closes it.
-        e2e.wait_until(lambda: self.screen.shows(self.screen.grab(), QUESTION_POINT, QUESTION), 10, 0.1,
-                       "the replay question")
-        e2e.tap_keys(self.window, "x", "z")
-        e2e.wait_until(lambda: not self.screen.shows(self.screen.grab(), QUESTION_POINT, QUESTION), 10, 0.1,
-                       "the replay question closed")
+        self.screen.decline_replay()
         with open(save_path, "rb") as f:
             self.assertEqual(f.read(), saved)
 
