@@ -105,10 +105,12 @@ class TitleTest(game_screens.GameWindowTest):
         self.assertEqual(self.game.wait_exit(30), 0)
 
     def selected_line(self):
-        """The pixels of the replay list's selected line (view y 200)."""
+        """Where the replay list's selected line (view y 200) shows its
+        colour: the glyphs, without the moving backdrop behind them."""
         x, y = self.screen.point(50, 200 + 16)
         shot = self.screen.grab()
-        return [shot.pixel(px, py) for py in range(y, y + 16) for px in range(x, x + 480)]
+        return [game_screens.close_to(shot.pixel(px, py), SELECTED, 12)
+                for py in range(y, y + 16) for px in range(x, x + 480)]
 
     def wait_line_change(self, before, what):
         """Waits for the selected line to differ from before; returns it."""
