@@ -9,7 +9,7 @@
 // the engine, so they are named by a Scenes parameter, a struct of type
 // names and one function:
 //   LogoScene      LogoScene(); Update(); Draw(); done
-//   TitleScene     TitleScene(); Update(); Draw(); done; result;
+//   TitleScene     TitleScene(); Update(); Draw(); done; selection;
 //                  GetSelectedReplayPath()
 //   WorldMapScene  WorldMapScene(); Start(slot); Update(); Draw(); finished
 //   StageScene     StageScene(area, column, row); SetController(
@@ -123,7 +123,7 @@ template <class Scenes> class GameScene : public Task {
     if (!StepScene(
             title, [this] { title.Reset(new TitleScene); }, IsDone<TitleScene>))
       return;
-    titleResult = title->result;
+    titleResult = title->selection;
     if (titleResult == kReplayChosen) {
       replayPath = title->GetSelectedReplayPath();
       scene = kReplay;

@@ -48,11 +48,13 @@ Handle<StageScene> WorldMapScene::MakeStage(int area, int column, int row) {
   return Handle<StageScene>(new StageScene(area, column, row));
 }
 
+std::string WorldMapScene::SavePathOf(int slot) { return "SaveData\\SaveFile" + std::to_string(slot + 1) + ".sv"; }
+
 void WorldMapScene::Start(int slot) {
   // Taken first: the opening stage of a new game needs it at once.
   pad = gInputManager->GetPad();
   areas = ArrayHandle<WorldMapArea>(new WorldMapArea[WorldMapArea::kAreas], WorldMapArea::kAreas);
-  savePath = "SaveData\\SaveFile" + std::to_string(slot + 1) + ".sv";
+  savePath = SavePathOf(slot);
   if (LoadSave()) {
     infoPanel.Init(area, column, row, static_cast<int>(CursorCell().highScore.Get()),
                    static_cast<int>(CursorCell().specialScore.Get()));

@@ -54,6 +54,8 @@ class WorldMapScene {
   WorldMapScene& operator=(const WorldMapScene&) = delete;
   virtual ~WorldMapScene() = default;
 
+  // "SaveData\SaveFile" + (slot + 1) + ".sv".
+  static std::string SavePathOf(int slot);
   // Slot 0-2: loads its save file, or starts a new game.
   void Start(int slot);
   void Update();

@@ -76,9 +76,10 @@ class BackgroundTest(game_screens.GameWindowTest):
                     self.check_backdrop(stage_id, moves, seen)
                 finally:
                     # Left Shift pauses; down chooses quit, back to the map;
-                    # X back to the title.
+                    # No to the replay question; X back to the title.
                     e2e.tap_keys(self.window, "Shift_L", "Down", "z")
                     self.screen.wait_world_map(area)
+                    self.screen.decline_replay()
                     e2e.tap_keys(self.window, "x")
                     self.screen.wait_title_menu()
         e2e.tap_keys(self.window, "x", "z")

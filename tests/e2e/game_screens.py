@@ -1,5 +1,5 @@
 """What the game's first screens look like, for end-to-end tests that pass
-through them: the logo, the stand-in title and the world map's pages (their
+through them: the logo, the title and the world map's pages (their
 pictures have fixed colours in the asset tables), save slots written for a
 test, and the test case that starts the game in a folder of its own and
 reaches its window."""
@@ -29,6 +29,10 @@ PAGE_CORNER = (600, 120)
 # wipe uncovers first, and near the top left corner, which it uncovers last.
 TITLE_CENTRE = (318, 310)
 TITLE_CORNER = (10, 450)
+# The replay save screen's question picture (frontend/assets.txt), seen
+# inside its rectangle.
+QUESTION = (0x40, 0xC0, 0xA0)
+QUESTION_POINT = (200, 290)
 # The opening stage of a new game: an empty slot starts it at once. Every
 # other stage id is a world-map cell: area x 1000 + column x 10 + row.
 OPENING_STAGE = "0099"
@@ -109,6 +113,14 @@ class Screen:
         if stage_id != OPENING_STAGE:
             self.wait_world_map(int(stage_id) // 1000)
             self.choose_stage()
+
+    def decline_replay(self):
+        """After a stage played from the world map: waits for the replay
+        question, answers No (cancel, then OK) and waits for it to close."""
+        e2e.wait_until(lambda: self.shows(self.grab(), QUESTION_POINT, QUESTION), 10, 0.1, "the replay question")
+        e2e.tap_keys(self.window, "x", "z")
+        e2e.wait_until(lambda: not self.shows(self.grab(), QUESTION_POINT, QUESTION), 10, 0.1,
+                       "the replay question closed")
 
     def choose_stage(self):
         """On the world map: plays the cell under the cursor."""

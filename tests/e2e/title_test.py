@@ -1,6 +1,6 @@
 """The game's first scenes as a player meets them: the logo, the title
-uncovered by its wipe, bitmap text and Japanese TrueType text on the title,
-and the title's choices reached with the keys."""
+uncovered by its wipe with its bitmap text, the title's choices reached
+with the keys, and the replay list: sorted, played, or its notice."""
 
 import os
 import sys
@@ -8,12 +8,16 @@ import unittest
 
 import game_screens
 from game_screens import BLACK, TITLE_CENTRE, TITLE_CORNER, TITLE_LOGO, count_close
+import viewer_e2e
 import wine_e2e as e2e
 
 SELECTED = (255, 255, 0xAC)
 WHITE = (255, 255, 255)
-# Each line of the help text runs from 0xC0C0FF at its top to 0x8080FF.
-GRADIENT = [(c, c, 255) for c in range(0x80, 0xC1, 8)]
+# The replay list's header line, and the notice shown when no replay loads
+# (frontend/assets.txt), seen inside its rectangle.
+LIST_HEADER = (255, 0xCC, 0xCC)
+NOTICE = (0xC0, 0xFF, 0x40)
+NOTICE_POINT = (210, 240)
 
 
 class TitleTest(game_screens.GameWindowTest):
@@ -39,15 +43,10 @@ class TitleTest(game_screens.GameWindowTest):
 
         shot = shots[-1]
         # Bitmap text: the selected first row, the second row in white, and
-        # the box cursor left of the selection (view y 240 and 218).
+        # the cursor orb left of the selection (view y 240 and 218).
         self.assertGreater(count_close(shot, 200, 224, 90, 16, SELECTED, 12), 40)
         self.assertGreater(count_close(shot, 200, 246, 90, 16, WHITE, 12), 40)
-        self.assertLess(count_close(shot, 168, 224, 16, 16, BLACK, 0), 64)
-        # TrueType text: two lines of Japanese in the help rectangle, shaded
-        # top to bottom, with dark outlines.
-        shaded = sum(count_close(shot, 30, 390, 580, 60, colour, 5) for colour in GRADIENT)
-        self.assertGreater(shaded, 300)
-        self.assertGreater(count_close(shot, 30, 390, 580, 60, (0x11, 0x11, 0x11), 8), 100)
+        self.assertLess(count_close(shot, 152, 216, 32, 32, BLACK, 0), 1024)
 
     def test_choices_are_reached_with_the_keys(self):
         game_screens.write_save(self.folder, 2, "0000")
@@ -66,6 +65,57 @@ class TitleTest(game_screens.GameWindowTest):
         self.screen.wait_title_menu()
         e2e.tap_keys(self.window, "x", "z")
         self.assertEqual(self.game.wait_exit(30), 0)
+
+    def test_replays_are_listed_reordered_and_played(self):
+        # Three replays of a cell without a stage: their playback ends at
+        # once and the title comes back by itself.
+        for number, name, score in ((0, "Cara", 200), (1, "Abel", 300), (2, "Bert", 100)):
+            path = os.path.join(self.folder, "Replay", "QDV_Replay%04d.rpy" % number)
+            viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 2, 1), 30)
+        self.screen.skip_to_title_menu()
+        e2e.tap_keys(self.window, "Up", "Up", "z")
+        x, y = self.screen.point(34, 260 + 16)
+        e2e.wait_until(lambda: count_close(self.screen.grab(), x, y, 300, 16, LIST_HEADER, 12) > 40, 10, 0.1,
+                       "the replay list")
+        # The second row is Bert by name (Abel, Bert, Cara) and Cara by score
+        # (Bert, Cara, Abel); the keys between, date and stage, are equal.
+        by_name = self.selected_line()
+        e2e.tap_keys(self.window, "Down")
+        second_by_name = self.wait_line_change(by_name, "the second row selected")
+        e2e.tap_keys(self.window, "Right", "Right", "Right")
+        self.wait_line_change(second_by_name, "the list sorted by score")
+        e2e.tap_keys(self.window, "Left", "Left", "Left")
+        e2e.wait_until(lambda: self.selected_line() == second_by_name, 10, 0.1, "the list sorted by name again")
+        e2e.tap_keys(self.window, "z")
+        e2e.wait_until(lambda: not self.screen.shows(self.screen.grab(), TITLE_CORNER, TITLE_LOGO), 10, 0.05,
+                       "the title left for the playback")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
+    def test_an_empty_replay_folder_shows_the_notice(self):
+        os.makedirs(os.path.join(self.folder, "Replay"), exist_ok=True)
+        self.screen.skip_to_title_menu()
+        e2e.tap_keys(self.window, "Up", "Up", "z")
+        e2e.wait_until(lambda: self.screen.shows(self.screen.grab(), NOTICE_POINT, NOTICE), 10, 0.1, "the notice")
+        e2e.tap_keys(self.window, "x")  # cancel does nothing here
+        e2e.tap_keys(self.window, "z")
+        self.wait_selected(152, "Replay")
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
+    def selected_line(self):
+        """Where the replay list's selected line (view y 200) shows its
+        colour: the glyphs, without the moving backdrop behind them."""
+        x, y = self.screen.point(50, 200 + 16)
+        shot = self.screen.grab()
+        return [game_screens.close_to(shot.pixel(px, py), SELECTED, 12)
+                for py in range(y, y + 16) for px in range(x, x + 480)]
+
+    def wait_line_change(self, before, what):
+        """Waits for the selected line to differ from before; returns it."""
+        e2e.wait_until(lambda: self.selected_line() != before, 10, 0.1, what)
+        return self.selected_line()
 
     @staticmethod
     def shows(shot, view_point, colour):

@@ -12,7 +12,6 @@ import unittest
 import game_screens
 import wine_e2e as e2e
 
-
 class WorldMapTest(game_screens.GameWindowTest):
     def red_at(self, view_x, view_y):
         return self.screen.grab().pixel(*self.screen.point(view_x, view_y))[0]
@@ -69,6 +68,7 @@ class WorldMapTest(game_screens.GameWindowTest):
         time.sleep(3.0)  # the intro
         e2e.tap_keys(self.window, "Shift_L", "Down", "z")
         self.screen.wait_world_map(1)
+        self.screen.decline_replay()
         with open(save_path, "rb") as f:
             self.assertEqual(f.read(), saved)
 

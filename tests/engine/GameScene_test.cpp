@@ -64,10 +64,10 @@ class FakeTitle : public NotingScene {
   FakeTitle() : NotingScene("title", gScript.titleUpdates) {}
   void Update() {
     NotingScene::Update();
-    result = done ? gScript.titleResult : 0;
+    selection = done ? gScript.titleResult : 0;
   }
   std::string GetSelectedReplayPath() const { return gScript.replayPath; }
-  int result = 0;
+  int selection = 0;
 };
 
 class FakeMap : public NotingScene {

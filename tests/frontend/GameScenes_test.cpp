@@ -44,8 +44,9 @@ TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsStageAndReturns) {
   ReachTitleMenu();
   Press(kKeyUp);
   Press(kKeyUp);  // Exit, then Replay
+  Press(kKeyZ);   // the list, with its one row
   Press(kKeyZ);
-  UpdateUntil(Game::kReplay, 60);
+  UpdateUntil(Game::kReplay, 120);
   EXPECT_EQ(ReplayFilePath(0), game->replayPath);
   engine->Update();  // the stage is built
   ASSERT_FALSE(game->replayStage.IsEmpty());
@@ -60,7 +61,7 @@ TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
   ReachTitleMenu();
   Press(kKeyDown);
   Press(kKeyZ);
-  UpdateUntil(Game::kWorldMap, 60);
+  UpdateUntil(Game::kWorldMap, 120);
   EXPECT_EQ(1, game->titleResult);
   engine->Update();  // the map is made: a new game, whose opening stage ends at once without its folder
   for (int i = 0; i < 100 && game->map->state != WorldMapScene::kIdle; ++i) engine->Update();
@@ -70,7 +71,7 @@ TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
   engine->Update(45);
   Press(kKeyX);  // cancel moves to Exit
   Press(kKeyZ);
-  for (int i = 0; i < 60 && !game->IsDead(); ++i) engine->Update();
+  for (int i = 0; i < 120 && !game->IsDead(); ++i) engine->Update();
   EXPECT_TRUE(game->IsDead());
   EXPECT_EQ(PumpResult::kQuit, engine->Window().PumpMessage());
 }

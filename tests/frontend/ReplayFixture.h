@@ -80,9 +80,8 @@ inline std::vector<std::uint8_t> ContainerOf(const std::vector<std::uint8_t>& pa
 
 inline std::vector<std::uint8_t> ReplayFileBytes(const ReplayFields& f) { return ContainerOf(ReplayPayloadBytes(f)); }
 
-// Writes the record as the replay save screen does.
-inline bool SaveReplay(const std::string& path, const ReplayFields& f) {
-  ReplayFile replay(ReplayFile::kWrite);
+// Sets every field of a record and its input.
+inline void FillReplay(ReplayFile& replay, const ReplayFields& f) {
   replay.playerName = f.name;
   replay.year = f.year;
   replay.month = f.month;
@@ -94,5 +93,11 @@ inline bool SaveReplay(const std::string& path, const ReplayFields& f) {
   replay.row = f.row;
   replay.SetInputs(ByteBuffer::CopyOf(reinterpret_cast<const std::uint8_t*>(f.inputs.data()),
                                       static_cast<std::uint32_t>(f.inputs.size())));
+}
+
+// Writes the record as the replay save screen does.
+inline bool SaveReplay(const std::string& path, const ReplayFields& f) {
+  ReplayFile replay(ReplayFile::kWrite);
+  FillReplay(replay, f);
   return replay.Save(path);
 }

@@ -86,6 +86,11 @@ class WorldMapSceneTest : public FrontEndTest {
         offered = true;
         offeredRecording = map->saveScreen->recording.Size();
         offeredScores = {map->saveScreen->score, map->saveScreen->special};
+        // Declines the replay once the question is up.
+        if (map->saveScreen->state == ReplaySaveScreen::kQuestion) {
+          Tap({kKeyX});
+          Tap({kKeyZ});
+        }
       }
     }
     EXPECT_EQ(WorldMapScene::kIdle, map->state);

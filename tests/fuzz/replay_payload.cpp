@@ -1,31 +1,13 @@
 // Replay payloads of any shape, in a valid container, read as the game and
 // the replay plug-in read them.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
-#include "engine/PathRules.h"
-#include "engine/QdvContainer.h"
 #include "frontend/ReplayFile.h"
-
-namespace {
-std::string TemporaryReplay() {
-  SetBaseDirectory(std::string());  // the path below is used as it is
-  return "/tmp/qdv_replay_payload_" + std::to_string(getpid()) + ".rpy";
-}
-}  // namespace
+#include "tests/fuzz/ContainerFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = TemporaryReplay();
-  const std::vector<std::uint8_t> file = EncodeQdvContainer(data, size);
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) std::abort();
-  std::fwrite(file.data(), 1, file.size(), out);
-  std::fclose(out);
-
+  const std::string path = WriteContainerFile("replay_payload", data, size);
   ReplayFile replay(ReplayFile::kRead);
   const bool loaded = replay.Load(path);
   const ByteBuffer inputs = replay.GetInputs();
