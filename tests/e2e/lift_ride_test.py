@@ -52,7 +52,8 @@ class LiftRideTest(game_screens.GameWindowTest):
 
             e2e.wait_until(ride_seen, 60, 0.05, "Kelvra riding the yellow lift")
             e2e.write_png(seen["ride"], os.path.join(self.folder, "riding-the-lift.png"))
-            # The main goal's course clear waits for OK, then the map returns.
+            # The main goal's course clear waits for OK; the map returns with
+            # the replay question, answered No.
             def map_or_ok():
                 if self.screen.shown_page(self.screen.grab()) is not None:
                     return True
@@ -61,6 +62,7 @@ class LiftRideTest(game_screens.GameWindowTest):
 
             e2e.wait_until(map_or_ok, 60, 0.5, "the world map after the course clear")
             self.screen.wait_world_map()
+            self.screen.decline_replay()
         finally:
             e2e.release_key("Right")
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, "world-map-after-the-goal.png"))

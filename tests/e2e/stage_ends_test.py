@@ -1,7 +1,8 @@
 """A stage played to its end as a person plays it: stand-in stage 1011 chosen
 on the world map, the HUD over play, down a floor pipe into the second map,
 up its ceiling pipe, onto the second exit's goal figure, the course clear's
-tally over the goal picture, and OK back to the world map."""
+tally over the goal picture, OK back to the world map and No to the replay
+question."""
 
 import os
 import sys
@@ -81,13 +82,19 @@ class StageEndsTest(game_screens.GameWindowTest):
     def test_stage_1011_is_finished_through_its_pipes(self):
         self.screen.open_stage("1011")
         e2e.wait_until(lambda: self.centre() is not None and self.centre() < 120, 30, 0.1, "Kelvra dropped in")
-        time.sleep(1.0)
-        image = self.screen.grab()
-        e2e.write_png(image, os.path.join(self.folder, "play.png"))
-        # The HUD: the turning star and the dark strip along the top.
+        # The HUD, once the intro is over: the turning star and the dark
+        # strip along the top.
         sx, sy = self.screen.point(140, 476)
         size = int(32 * self.screen.scale)
-        self.assertGreater(count_close(image, sx, sy, size, size, STAR, 12), size * size // 4)
+        shown = {}
+
+        def star_shown():
+            shown["image"] = self.screen.grab()
+            return count_close(shown["image"], sx, sy, size, size, STAR, 12) > size * size // 4
+
+        e2e.wait_until(star_shown, 15, 0.1, "the HUD's star")
+        image = shown["image"]
+        e2e.write_png(image, os.path.join(self.folder, "play.png"))
         strip = image.pixel(*self.screen.point(250, 470))
         above = image.pixel(*self.screen.point(250, 430))
         self.assertLess(sum(strip), sum(above) + 1)
@@ -116,6 +123,8 @@ class StageEndsTest(game_screens.GameWindowTest):
         time.sleep(2.0)
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, "tally.png"))
         e2e.tap_keys(self.window, "z")
+        self.screen.wait_world_map()
+        self.screen.decline_replay()
         self.exit_from_world_map()
 
 
