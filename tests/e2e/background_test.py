@@ -77,8 +77,7 @@ class BackgroundTest(game_screens.GameWindowTest):
                 finally:
                     # Left Shift pauses; down chooses quit, back to the map;
                     # No to the replay question; X back to the title.
-                    e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-                    self.screen.wait_world_map(area)
+                    self.screen.quit_stage(area)
                     self.screen.decline_replay()
                     e2e.tap_keys(self.window, "x")
                     self.screen.wait_title_menu()

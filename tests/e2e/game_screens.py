@@ -96,6 +96,20 @@ class Screen:
         e2e.wait_until(whole_page, 30, 0.05, "the world map" if area is None else "the page of area %d" % area)
         time.sleep(0.6)
 
+    def quit_stage(self, area=None):
+        """In a stage: Left Shift pauses, down chooses quit and OK confirms,
+        until the world map shows (a machine busy enough to stall the game
+        can lose a key; a lost one leaves play running)."""
+        for attempt in range(3):
+            e2e.tap_keys(self.window, "Shift_L", "Down", "z")
+            try:
+                e2e.wait_until(lambda: self.shown_page() is not None, 15, 0.1, "the world map after quitting")
+                break
+            except e2e.E2EError:
+                if attempt == 2:
+                    raise
+        self.wait_world_map(area)
+
     def skip_to_title_menu(self):
         self.wait_logo()
         e2e.tap_keys(self.window, "z")

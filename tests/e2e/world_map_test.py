@@ -66,8 +66,7 @@ class WorldMapTest(game_screens.GameWindowTest):
         e2e.tap_keys(self.window, "z")
         e2e.wait_until(lambda: self.screen.shown_page() is None, 30, 0.1, "the stage")
         time.sleep(3.0)  # the intro
-        e2e.tap_keys(self.window, "Shift_L", "Down", "z")
-        self.screen.wait_world_map(1)
+        self.screen.quit_stage(1)
         self.screen.decline_replay()
         with open(save_path, "rb") as f:
             self.assertEqual(f.read(), saved)
