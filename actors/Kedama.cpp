@@ -159,12 +159,12 @@ void Kedama::BounceOffActors() {
   });
 }
 
-bool Kedama::BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const {
+bool Kedama::BodyQuadAt(Sprite& sprite, float centreX, float base, float w, float h, bool mirrored, bool cull) const {
   const float viewX = camera ? camera->viewX : 0.0f;
   const float viewY = camera ? camera->viewY : 0.0f;
-  const float x0 = (CentreX() - viewX) * 32.0f - w * 0.5f;
+  const float x0 = (centreX - viewX) * 32.0f - w * 0.5f;
   const float x1 = x0 + w;
-  const float y1 = (bottom - viewY) * 32.0f;
+  const float y1 = (base - viewY) * 32.0f;
   const float y0 = y1 + h;
   if (cull && (x1 < 0.0f || x0 > 640.0f || y0 < 0.0f || y1 > 480.0f)) return false;
   if (mirrored)

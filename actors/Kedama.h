@@ -126,7 +126,11 @@ class Kedama : public AreaActor {
 
   // The w x h pixel quad standing on the body, centred on it; false when
   // cull is set and the quad lies outside the view.
-  bool BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const;
+  bool BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const {
+    return BodyQuadAt(sprite, CentreX(), bottom, w, h, mirrored, cull);
+  }
+  // The same quad standing on another body (a train's follower).
+  bool BodyQuadAt(Sprite& sprite, float centreX, float base, float w, float h, bool mirrored, bool cull) const;
   void DrawBody(Drawable& picture, float w, float h, bool mirrored, bool cull) const;
   static void Bind(Drawable& picture, const char* path);
 };
