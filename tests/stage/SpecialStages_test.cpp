@@ -15,8 +15,10 @@
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MoonKedama.h"
+#include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
+#include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
@@ -137,6 +139,45 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
     EXPECT_NE(now, last) << what;
     last = now;
   }
+}
+
+TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
+  StageRunner runner;
+  runner.WriteStage(
+      43, FlatStage(100, "cell B 0 184\ncell L 0 250\ncell O 0 216\ncell D 0 255\n", "..B.L.O.D...............\n"));
+  Handle<ScriptedPad> pad(new ScriptedPad);
+  runner.Start(43, pad, pad, Handle<Controller>());
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  const auto sceneFrames = [&runner](int frames) {
+    int scenes = 0;
+    for (int i = 0; i < frames; ++i) {
+      runner.Frame();
+      scenes += runner.Scene().state == StageScene::kAreaScene;
+    }
+    return scenes;
+  };
+  // One scene at a time: each trigger waits while another's scene runs.
+  EXPECT_EQ(sceneFrames(30), 4);
+  const auto triggers = [&runner] {
+    int waiting = 0;
+    runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
+      waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr || dynamic_cast<OviStageTrigger*>(&actor) != nullptr;
+    });
+    return waiting;
+  };
+  EXPECT_EQ(triggers(), 0);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+
+  runner.State().deathFlag = 1;
+  ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  EXPECT_EQ(sceneFrames(30), 0);
+  EXPECT_EQ(triggers(), 0);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+  int shown = 0;
+  for (const DrawCall& call : runner.engine->Device().Draws())
+    shown += HeadlessRenderDevice::TextureOf(call) == "Img\\Kelvra\\duskel.png";
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
