@@ -7,23 +7,23 @@
 #include "engine/Handle.h"
 #include "stage/EventScene.h"
 
-class StandInScene : public EventScene {
+class StandInEventScene : public EventScene {
  public:
-  explicit StandInScene(const Handle<Controller>& input) : input(input) {}
+  explicit StandInEventScene(const Handle<Controller>& input) : input(input) {}
   void Update() override { finished = 1; }
 
   Handle<Controller> input;
 };
 
-class BriselScene : public StandInScene {
-  using StandInScene::StandInScene;
+class BriselScene : public StandInEventScene {
+  using StandInEventScene::StandInEventScene;
 };
-class SelunaiScene : public StandInScene {
-  using StandInScene::StandInScene;
+class SelunaiScene : public StandInEventScene {
+  using StandInEventScene::StandInEventScene;
 };
-class OviStageScene : public StandInScene {
-  using StandInScene::StandInScene;
+class OviStageScene : public StandInEventScene {
+  using StandInEventScene::StandInEventScene;
 };
-class DuskelScene : public StandInScene {
-  using StandInScene::StandInScene;
+class DuskelScene : public StandInEventScene {
+  using StandInEventScene::StandInEventScene;
 };
