@@ -79,6 +79,22 @@ bool Kedama::PlaysOn(float wakeFactor, float leaveFactor) {
   return false;
 }
 
+void Kedama::WalkStep() {
+  vy -= 1.0f / 128.0f;
+  Move();
+  const std::uint32_t sides = Sweep();
+  if ((sides & kBlockedRight) != 0) vx = -vx;
+  if ((sides & kBlockedLeft) != 0) vx = -vx;
+  if ((sides & kBlockedBelow) != 0) {
+    vy = 0.0f;
+    const int row = static_cast<int>(bottom);
+    PlaceAt(left, static_cast<float>(row + 1));
+    KnockOutIfBumped(row);
+    TurnAtEdges(row);
+  }
+  if ((sides & kBlockedAbove) != 0) vy = -vy;
+}
+
 std::uint32_t Kedama::Sweep() const { return gGameState->SweepBox(left, bottom, width, height, vx, vy); }
 
 void Kedama::StompScore(Player& player) const {

@@ -72,6 +72,10 @@ class Kedama : public AreaActor {
   bool OutsideMap() const { return !IsInsideArea(left, top, right, bottom, false); }
   // The block side bits met by the body moving by its speed.
   std::uint32_t Sweep() const;
+  // A walker's step: falls by 1/128, moves, reverses at walls, lands (then
+  // the knock-out by a bumped block and the edge turning) and bounces off
+  // ceilings.
+  void WalkStep();
 
   // The outer states: waiting becomes active near the view at wakeFactor
   // (Start runs then); parked becomes waiting once away from the view at
