@@ -57,19 +57,7 @@ void BlueKedama::Update() {
     right = centre + kSmallWidth * 0.5f;
   }
   prevVx = vx;
-  vy -= 1.0f / 128.0f;
-  Move();
-  const std::uint32_t sides = Sweep();
-  if ((sides & kBlockedRight) != 0) vx = -vx;
-  if ((sides & kBlockedLeft) != 0) vx = -vx;
-  if ((sides & kBlockedBelow) != 0) {
-    vy = 0.0f;
-    const int row = static_cast<int>(bottom);
-    PlaceAt(left, static_cast<float>(row + 1));
-    KnockOutIfBumped(row);
-    TurnAtEdges(row);
-  }
-  if ((sides & kBlockedAbove) != 0) vy = -vy;
+  WalkStep();
 }
 
 void BlueKedama::Draw() {

@@ -79,6 +79,22 @@ bool Kedama::PlaysOn(float wakeFactor, float leaveFactor) {
   return false;
 }
 
+void Kedama::WalkStep() {
+  vy -= 1.0f / 128.0f;
+  Move();
+  const std::uint32_t sides = Sweep();
+  if ((sides & kBlockedRight) != 0) vx = -vx;
+  if ((sides & kBlockedLeft) != 0) vx = -vx;
+  if ((sides & kBlockedBelow) != 0) {
+    vy = 0.0f;
+    const int row = static_cast<int>(bottom);
+    PlaceAt(left, static_cast<float>(row + 1));
+    KnockOutIfBumped(row);
+    TurnAtEdges(row);
+  }
+  if ((sides & kBlockedAbove) != 0) vy = -vy;
+}
+
 std::uint32_t Kedama::Sweep() const { return gGameState->SweepBox(left, bottom, width, height, vx, vy); }
 
 void Kedama::StompScore(Player& player) const {
@@ -159,12 +175,12 @@ void Kedama::BounceOffActors() {
   });
 }
 
-bool Kedama::BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const {
+bool Kedama::BodyQuadAt(Sprite& sprite, float centreX, float base, float w, float h, bool mirrored, bool cull) const {
   const float viewX = camera ? camera->viewX : 0.0f;
   const float viewY = camera ? camera->viewY : 0.0f;
-  const float x0 = (CentreX() - viewX) * 32.0f - w * 0.5f;
+  const float x0 = (centreX - viewX) * 32.0f - w * 0.5f;
   const float x1 = x0 + w;
-  const float y1 = (bottom - viewY) * 32.0f;
+  const float y1 = (base - viewY) * 32.0f;
   const float y0 = y1 + h;
   if (cull && (x1 < 0.0f || x0 > 640.0f || y0 < 0.0f || y1 > 480.0f)) return false;
   if (mirrored)

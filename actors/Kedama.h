@@ -72,6 +72,10 @@ class Kedama : public AreaActor {
   bool OutsideMap() const { return !IsInsideArea(left, top, right, bottom, false); }
   // The block side bits met by the body moving by its speed.
   std::uint32_t Sweep() const;
+  // A walker's step: falls by 1/128, moves, reverses at walls, lands (then
+  // the knock-out by a bumped block and the edge turning) and bounces off
+  // ceilings.
+  void WalkStep();
 
   // The outer states: waiting becomes active near the view at wakeFactor
   // (Start runs then); parked becomes waiting once away from the view at
@@ -126,7 +130,11 @@ class Kedama : public AreaActor {
 
   // The w x h pixel quad standing on the body, centred on it; false when
   // cull is set and the quad lies outside the view.
-  bool BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const;
+  bool BodyQuad(Sprite& sprite, float w, float h, bool mirrored, bool cull) const {
+    return BodyQuadAt(sprite, CentreX(), bottom, w, h, mirrored, cull);
+  }
+  // The same quad standing on another body (a train's follower).
+  bool BodyQuadAt(Sprite& sprite, float centreX, float base, float w, float h, bool mirrored, bool cull) const;
   void DrawBody(Drawable& picture, float w, float h, bool mirrored, bool cull) const;
   static void Bind(Drawable& picture, const char* path);
 };

@@ -6,6 +6,9 @@
 //   stage_benchmark [frames] [actors]          every actor class mixed
 //   stage_benchmark codes [frames] [actors]    one object code at a time
 //   stage_benchmark bullets [frames] [count]   count bullets of one class at a time
+//   stage_benchmark specials [frames] [actors] trains, chained and shy kedamas, one
+//                                              code at a time, the player throwing
+//                                              orb shots every 16 frames
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,21 +64,23 @@ std::string BenchStage(int actors, const std::vector<int>& codes) {
   return text + "end\n";
 }
 
-// Runs right, turns at the map's ends, jumps every 40 frames.
-PadFrame Steer(const Player& player, int frame, bool& goingRight) {
+// Runs right, turns at the map's ends, jumps every 40 frames; when
+// throwing, presses the action button every 16 frames.
+PadFrame Steer(const Player& player, int frame, bool& goingRight, bool throwing) {
   if (player.left > kWidth - 6) goingRight = false;
   if (player.left < 6) goingRight = true;
   PadFrame held = Buttons({goingRight ? kButtonRight : kButtonLeft});
   if (frame % 40 < 12) held |= Buttons({kButtonJump});
+  if (throwing && frame % 16 == 0) held |= Buttons({kButtonAction});
   return held;
 }
 
 // With run clear the player stands still (and the view with it).
-double UpdatesPerSecond(StageRunner& runner, ScriptedPad& pad, int frames, bool draw, bool run) {
+double UpdatesPerSecond(StageRunner& runner, ScriptedPad& pad, int frames, bool draw, bool run, bool throwing) {
   bool goingRight = true;
   const auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < frames; ++frame) {
-    pad.Hold(run ? Steer(runner.Hero(), frame, goingRight) : 0);
+    pad.Hold(run ? Steer(runner.Hero(), frame, goingRight, throwing) : 0);
     runner.Frame(draw);
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
@@ -145,22 +150,25 @@ void Report(const char* what, int frames, StageRunner& runner, int count, bool d
 }
 
 // Plays the stage twice (not drawn, drawn); bullets, when given, are made
-// once play has begun, and the player then stands still.
-void Time(StageRunner& runner, const char* what, int frames, int count, const std::function<void()>& bullets) {
+// once play has begun, and the player then stands still. A throwing player
+// takes the orb form.
+void Time(StageRunner& runner, const char* what, int frames, int count, const std::function<void()>& bullets,
+          bool throwing = false) {
   for (bool draw : {false, true}) {
     Handle<ScriptedPad> pad(new ScriptedPad);
     runner.Start(kStage, pad, pad, Handle<Controller>(), 99);
     runner.FramesUntil(StageScene::kPlay);
     if (bullets) bullets();
-    Report(what, frames, runner, count, draw, UpdatesPerSecond(runner, *pad, frames, draw, !bullets));
+    if (throwing) runner.Hero().SetOrbForm();
+    Report(what, frames, runner, count, draw, UpdatesPerSecond(runner, *pad, frames, draw, !bullets, throwing));
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string mode =
-      argc > 1 && (std::string(argv[1]) == "codes" || std::string(argv[1]) == "bullets") ? argv[1] : "mixed";
+  const std::string word = argc > 1 ? argv[1] : "";
+  const std::string mode = word == "codes" || word == "bullets" || word == "specials" ? word : "mixed";
   const int first = mode == "mixed" ? 1 : 2;
   const int frames = argc > first ? std::atoi(argv[first]) : 10000;
   const int count = argc > first + 1 ? std::atoi(argv[first + 1]) : 1000;
@@ -173,6 +181,13 @@ int main(int argc, char** argv) {
     for (int code : allCodes) {
       runner.WriteStage(kStage, BenchStage(count, {code}));
       Time(runner, ("code " + std::to_string(code)).c_str(), frames, count, nullptr);
+    }
+  } else if (mode == "specials") {
+    // Trains (120 boxes to each shot), chained kedamas (a chain step a
+    // frame) and shy kedamas.
+    for (int code : {114, 35, 113}) {
+      runner.WriteStage(kStage, BenchStage(count, {code}));
+      Time(runner, ("code " + std::to_string(code) + " with shots").c_str(), frames, count, nullptr, true);
     }
   } else {
     runner.WriteStage(kStage, BenchStage(0, allCodes));

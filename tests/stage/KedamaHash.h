@@ -6,3 +6,8 @@
 #include "stage/Actor.h"
 
 std::uint64_t KedamaStateHash(const Actor& actor);
+
+// The same for the special enemies and the triggers: the knife enemy, the
+// chained kedama with its chain, the train with its history, the moon and
+// shy kedamas, the triggers' boxes; one fixed number for other actors.
+std::uint64_t SpecialActorHash(const Actor& actor);

@@ -4,10 +4,17 @@
 #include <type_traits>
 
 #include "actors/BlueKedama.h"
+#include "actors/ChainedKedama.h"
 #include "actors/DropKedama.h"
+#include "actors/DuskelSceneTrigger.h"
+#include "actors/KedamaTrain.h"
+#include "actors/KnifeEnemy.h"
 #include "actors/MagentaKedama.h"
+#include "actors/MoonKedama.h"
 #include "actors/OrangeKedama.h"
 #include "actors/RedKedama.h"
+#include "actors/SceneTrigger.h"
+#include "actors/ShyKedama.h"
 #include "actors/YellowKedama.h"
 
 namespace {
@@ -47,5 +54,40 @@ std::uint64_t KedamaStateHash(const Actor& actor) {
     f.Add(orange->mode, orange->frameCounter, orange->walkFrame.Index(), orange->cloudFrame.Index(),
           orange->shadowMark);
   if (const auto* drop = dynamic_cast<const DropKedama*>(kedama)) f.Add(drop->mode, drop->counter);
+  return f.Value();
+}
+
+std::uint64_t SpecialActorHash(const Actor& actor) {
+  Fold f;
+  if (const auto* knife = dynamic_cast<const KnifeEnemy*>(&actor)) {
+    f.Add(knife->left, knife->top, knife->right, knife->bottom, knife->width, knife->height, knife->stunned);
+    f.Add(knife->step, knife->fightState, knife->frameCounter, knife->switchTime, knife->stunCounter, knife->vx);
+    f.Add(knife->vy, knife->phase, knife->hitsLeft);
+  }
+  if (const auto* chained = dynamic_cast<const ChainedKedama*>(&actor)) {
+    f.Add(chained->mode, chained->postX, chained->postY, chained->frameCounter, chained->modeCounter);
+    f.Add(chained->lifeCounter, chained->facingRight, chained->lungeTargetX, chained->lungeTargetY);
+    f.Add(chained->lungeStartX, chained->lungeStartY);
+    for (int i = 0; i < Polyline5::kPoints; ++i) {
+      const Vec2& p = chained->chain->positions.points[i];
+      const Vec2& v = chained->chain->velocities.points[i];
+      f.Add(p.x, p.y, v.x, v.y);
+    }
+  }
+  if (const auto* train = dynamic_cast<const KedamaTrain*>(&actor)) {
+    f.Add(train->cursor, train->mode, train->frameCounter, train->animationCounter);
+    for (int i = 0; i < KedamaTrain::kHistory; ++i)
+      f.Add(train->historyLeft[i], train->historyTop[i], train->historyRight[i], train->historyBottom[i]);
+  }
+  if (const auto* moon = dynamic_cast<const MoonKedama*>(&actor)) {
+    f.Add(moon->alive, moon->orbitX, moon->orbitY, moon->dx, moon->dy, moon->angle, moon->moonX, moon->moonY);
+    f.Add(moon->clockwise, moon->frameCounter, moon->moonBuilt);
+  }
+  if (const auto* shy = dynamic_cast<const ShyKedama*>(&actor))
+    f.Add(shy->prevVx, shy->prevVy, shy->appearance, shy->hiding, shy->frameCounter, shy->frame.Index());
+  if (const auto* trigger = dynamic_cast<const SceneTrigger*>(&actor))
+    f.Add(trigger->left, trigger->top, trigger->right, trigger->bottom);
+  if (const auto* duskel = dynamic_cast<const DuskelSceneTrigger*>(&actor))
+    f.Add(duskel->left, duskel->top, duskel->right, duskel->bottom, duskel->width, duskel->height);
   return f.Value();
 }

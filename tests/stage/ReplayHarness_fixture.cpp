@@ -159,6 +159,7 @@ void AddMap(StateHasher& h, AreaMap& map) {
     h.Add(actor.x, actor.y, actor.state, actor.carried);
     AddCollectibleOrLift(h, actor);
     h.Add(KedamaStateHash(actor));
+    h.Add(SpecialActorHash(actor));
   });
   map.items.ForEach([&h](ItemBase& item) {
     h.Add(item.dead);

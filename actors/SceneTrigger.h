@@ -1,0 +1,40 @@
+#pragma once
+// The invisible actors that start a conversation scene once their box comes
+// near the view (widened by 1.5), and are then done. A trigger that finds
+// the scene slot taken waits, armed, for the next frame: the running scene
+// is never pushed out.
+#include "bosses/EventSceneStandIns.h"
+#include "stage/Actor.h"
+
+// Installs the scene that make builds with the stage's input, unless the
+// current map's slot already holds one; true when it did.
+bool StartSceneIfFree(EventScene* (*make)(const Handle<Controller>& input));
+
+template <class T> EventScene* MakeScene(const Handle<Controller>& input) { return new T(input); }
+
+class SceneTrigger : public AreaActor {
+ public:
+  void SetPosition(int column, int row) override;
+  void Update() override;
+
+  float left = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+  float bottom = 0.0f;
+
+ protected:
+  explicit SceneTrigger(EventScene* (*make)(const Handle<Controller>&)) : make_(make) {}
+
+ private:
+  EventScene* (*make_)(const Handle<Controller>&);
+};
+
+class BriselSceneTrigger : public SceneTrigger {
+ public:
+  BriselSceneTrigger() : SceneTrigger(MakeScene<BriselScene>) {}
+};
+
+class SelunaiSceneTrigger : public SceneTrigger {
+ public:
+  SelunaiSceneTrigger() : SceneTrigger(MakeScene<SelunaiScene>) {}
+};

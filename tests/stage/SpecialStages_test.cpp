@@ -1,0 +1,183 @@
+// The stand-in stages of the special enemies and the triggers, played from
+// their key scripts (tests/replays): each clears its stage, and its
+// recording replays frame for frame, drawn or not, at frame skips 0 and 2.
+// Also: a change to any of these actors shows in the replay hash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "actors/ChainedKedama.h"
+#include "actors/DuskelSceneTrigger.h"
+#include "actors/KedamaTrain.h"
+#include "actors/KnifeEnemy.h"
+#include "actors/MoonKedama.h"
+#include "actors/OviStageTrigger.h"
+#include "actors/SceneTrigger.h"
+#include "actors/ShyKedama.h"
+#include "engine/headless/HeadlessRenderDevice.h"
+#include "tests/stage/ReplayHarness.h"
+#include "tests/stage/ScriptedPad.h"
+#include "tests/support/stage/StageFixture.h"
+
+namespace {
+
+// A key script: one line per step, "<frames> [button ...]", the buttons
+// held for that many frames; '#' starts a comment. One pad frame a frame.
+std::vector<PadFrame> ReadKeys(const std::string& text) {
+  static const char* const kNames[8] = {"up", "down", "left", "right", "ok", "cancel", "b6", "b7"};
+  std::vector<PadFrame> frames;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    int count = 0;
+    if (!(words >> count)) continue;
+    PadFrame held = 0;
+    std::string name;
+    while (words >> name) {
+      int button = 0;
+      while (button < 8 && name != kNames[button]) ++button;
+      if (button == 8) throw std::runtime_error("unknown button " + name);
+      held = static_cast<PadFrame>(held | 1u << button);
+    }
+    frames.insert(frames.end(), static_cast<size_t>(count), held);
+  }
+  return frames;
+}
+
+std::string Padded(int stageId) {
+  std::string id = std::to_string(stageId);
+  return std::string(4 - id.size(), '0') + id;
+}
+
+ReplayOptions Options(bool draw, int frameSkip) {
+  ReplayOptions options;
+  options.draw = draw;
+  options.frameSkip = frameSkip;
+  return options;
+}
+
+class SpecialStage : public ::testing::TestWithParam<int> {
+ protected:
+  StageRunner runner;
+};
+
+TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
+  const int id = GetParam();
+  runner.WriteStage(id, SourceText("stage/stages/area" + Padded(id) + ".txt"));
+  const std::vector<PadFrame> keys = ReadKeys(SourceText("tests/replays/area" + Padded(id) + ".keys"));
+  int areaScenes = 0;
+  ReplayOptions options = Options(true, 0);
+  options.beforeFrame = [&areaScenes](StageScene& scene, int) { areaScenes += scene.state == StageScene::kAreaScene; };
+  const ReplayRun live = PlayLive(
+      runner, id, [&keys](int frame) { return frame < static_cast<int>(keys.size()) ? keys[frame] : PadFrame{0}; },
+      static_cast<int>(keys.size()), options);
+  ASSERT_TRUE(live.finished) << "stage " << id;
+  EXPECT_EQ(runner.State().result, 1);  // cleared
+  EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
+  EXPECT_GE(areaScenes, 1);  // its trigger started a scene
+  for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
+    const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
+    EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIns, SpecialStage, ::testing::Values(2001, 2011, 2021, 3001));
+
+template <class T> T& Find(AreaMap& map) {
+  T* found = nullptr;
+  map.actors.ForEach([&found](Actor& actor) {
+    if (found == nullptr) found = dynamic_cast<T*>(&actor);
+  });
+  if (found == nullptr) throw std::runtime_error("no such actor");
+  return *found;
+}
+
+TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
+  StageRunner runner;
+  runner.WriteStage(42, FlatStage(100,
+                                  "cell K 0 138\ncell c 0 35\ncell t 0 114\ncell m 0 2\ncell y 0 113\n"
+                                  "cell B 0 184\ncell D 0 255\n",
+                                  "..K.c.t.m.y.B.D.........\n"));
+  Handle<ScriptedPad> pad(new ScriptedPad);
+  runner.Start(42, pad, pad, Handle<Controller>());
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  AreaMap& map = *runner.State().CurrentArea();
+  auto& knife = Find<KnifeEnemy>(map);
+  auto& chained = Find<ChainedKedama>(map);
+  auto& train = Find<KedamaTrain>(map);
+  auto& moon = Find<MoonKedama>(map);
+  auto& shy = Find<ShyKedama>(map);
+  auto& duskel = Find<DuskelSceneTrigger>(map);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"knife phase", [&] { knife.phase -= 1; }},
+      {"knife stun", [&] { knife.stunCounter += 1; }},
+      {"knife step", [&] { knife.step = KnifeEnemy::kLeap; }},
+      {"knife fight", [&] { knife.fightState = KnifeEnemy::kWon; }},
+      {"chain point", [&] { chained.chain->positions.points[2].x += 0.5f; }},
+      {"chain speed", [&] { chained.chain->velocities.points[1].y += 0.5f; }},
+      {"chained life", [&] { chained.lifeCounter -= 1; }},
+      {"chained lunge", [&] { chained.lungeTargetY += 1.0f; }},
+      {"train history", [&] { train.historyBottom[77] += 1.0f; }},
+      {"train cursor", [&] { train.cursor = 5; }},
+      {"train mood", [&] { train.mode = KedamaTrain::kAngry; }},
+      {"moon angle", [&] { moon.angle += 10; }},
+      {"moon built", [&] { moon.moonBuilt = 1; }},
+      {"moon alive", [&] { moon.alive = 0; }},
+      {"shy appearance", [&] { shy.appearance += 1; }},
+      {"shy frame", [&] { shy.frame.Next(); }},
+      {"duskel box", [&] { duskel.bottom += 1.0f; }},
+  };
+  std::uint64_t last = StageStateHash(runner.Scene());
+  for (const auto& [what, change] : changes) {
+    change();
+    const std::uint64_t now = StageStateHash(runner.Scene());
+    EXPECT_NE(now, last) << what;
+    last = now;
+  }
+}
+
+TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
+  StageRunner runner;
+  runner.WriteStage(
+      43, FlatStage(100, "cell B 0 184\ncell L 0 250\ncell O 0 216\ncell D 0 255\n", "..B.L.O.D...............\n"));
+  Handle<ScriptedPad> pad(new ScriptedPad);
+  runner.Start(43, pad, pad, Handle<Controller>());
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  const auto sceneFrames = [&runner](int frames) {
+    int scenes = 0;
+    for (int i = 0; i < frames; ++i) {
+      runner.Frame();
+      scenes += runner.Scene().state == StageScene::kAreaScene;
+    }
+    return scenes;
+  };
+  // One scene at a time: each trigger waits while another's scene runs.
+  EXPECT_EQ(sceneFrames(30), 4);
+  const auto triggers = [&runner] {
+    int waiting = 0;
+    runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
+      waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr || dynamic_cast<OviStageTrigger*>(&actor) != nullptr;
+    });
+    return waiting;
+  };
+  EXPECT_EQ(triggers(), 0);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+
+  runner.State().deathFlag = 1;
+  ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  EXPECT_EQ(sceneFrames(30), 0);
+  EXPECT_EQ(triggers(), 0);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+  int shown = 0;
+  for (const DrawCall& call : runner.engine->Device().Draws())
+    shown += HeadlessRenderDevice::TextureOf(call) == "Img\\Kelvra\\duskel.png";
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
