@@ -3,7 +3,7 @@
 #include <array>
 
 #include "actors/BlueKedama.h"
-#include "actors/CarriableKedamas.h"
+#include "actors/CarriableKedama.h"
 #include "actors/ChainedKedama.h"
 #include "actors/DropKedama.h"
 #include "actors/EventTriggers.h"
@@ -17,7 +17,7 @@
 #include "actors/MovingLift.h"
 #include "actors/OrangeKedama.h"
 #include "actors/RedKedama.h"
-#include "actors/ShootingKedamas.h"
+#include "actors/GreenKedama.h"
 #include "actors/StarItem.h"
 #include "actors/YellowKedama.h"
 #include "bosses/BriselBoss.h"

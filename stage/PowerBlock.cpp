@@ -1,7 +1,7 @@
 #include "stage/PowerBlock.h"
 
-#include "actors/CarriableKedamas.h"
-#include "actors/PowerItems.h"
+#include "actors/CarriableKedama.h"
+#include "actors/PowerItem.h"
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actors/BlueKedama.h"
-#include "actors/CarriableKedamas.h"
+#include "actors/CarriableKedama.h"
 #include "actors/DropKedama.h"
 #include "actors/MagentaKedama.h"
 #include "actors/OrangeKedama.h"

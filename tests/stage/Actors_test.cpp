@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/CarriableKedamas.h"
+#include "actors/CarriableKedama.h"
 #include "actors/EventTriggers.h"
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
@@ -14,7 +14,7 @@
 #include "actors/MoonAndShyKedamas.h"
 #include "actors/MovingLift.h"
 #include "actors/RedKedama.h"
-#include "actors/ShootingKedamas.h"
+#include "actors/GreenKedama.h"
 #include "actors/StarItem.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "actors/CarriableKedamas.h"
-#include "actors/PowerItems.h"
+#include "actors/CarriableKedama.h"
+#include "actors/PowerItem.h"
 #include "stage/BlockDebris.h"
 #include "stage/BoltBlock.h"
 #include "stage/BombBlocks.h"

@@ -1,4 +1,4 @@
-#include "actors/PowerItems.h"
+#include "actors/PowerItem.h"
 
 void StandInItem::Init(int blockColumn, int blockRow) {
   column = blockColumn;
