@@ -1,39 +1,33 @@
 #pragma once
-// The power-up items that power blocks release: the broom, the yin-yang orb
-// and the meat.
-// Stand-in: each takes the place its Init gives it (the broom inside its
-// block, the orb and the meat on top of it), stays there and does nothing.
+// What the power-up items (broom, yin-yang orb, meat) share: a 1 x 1 tile
+// body placed by its bottom-left corner, the touch that takes an item (its
+// centre within half a tile of the player's box), the sounds and score of
+// taking one, and the 32 x 32 pixel quad it is drawn on.
 #include "actors/ItemBase.h"
+#include "engine/Drawable.h"
+#include "engine/Sprite.h"
 
-// The one body of the three stand-ins.
-class StandInItem : public ItemBase {
+extern const char* const kBroomCatchSound;
+extern const char* const kOrbCatchSound;
+
+class PowerItem : public ItemBase {
  public:
-  void Init(int column, int row) override;
-  void Update() override {}
-  void Draw() override {}
-
-  int column = 0;
   float x = 0.0f;  // bottom-left corner, tiles
   float y = 0.0f;
+  int frameCounter = 0;
 
  protected:
-  explicit StandInItem(int rowsAboveBlock) : rowsAboveBlock_(rowsAboveBlock) {}
+  // The touch rule, run after the move: when the player touches the item,
+  // Take; true when it was taken (and is dead).
+  bool Touched();
+  // What taking the item does, by the player's form; false leaves it
+  // untaken for now.
+  virtual bool Take(Player& player) = 0;
 
- private:
-  int rowsAboveBlock_;
-};
-
-class BroomItem : public StandInItem {
- public:
-  BroomItem() : StandInItem(0) {}
-};
-
-class OrbItem : public StandInItem {
- public:
-  OrbItem() : StandInItem(1) {}
-};
-
-class MeatItem : public StandInItem {
- public:
-  MeatItem() : StandInItem(1) {}
+  static void Play(const char* sound);
+  // The item chain's value into the score, the chain advanced.
+  void ScoreFromChain() const;
+  // The quad at the item's place in view pixels, mirrored or not.
+  void Quad(Sprite& sprite, bool mirrored) const;
+  static void Bind(Drawable& picture, const char* path);
 };

@@ -6,16 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "actors/CarriableKedama.h"
+#include "actors/CyanKedama.h"
 #include "actors/EventTriggers.h"
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
+#include "actors/GreenKedama.h"
 #include "actors/MidpointFlag.h"
 #include "actors/MoonAndShyKedamas.h"
 #include "actors/MovingLift.h"
 #include "actors/RedKedama.h"
-#include "actors/GreenKedama.h"
+#include "actors/ShooterKedama.h"
 #include "actors/StarItem.h"
+#include "actors/WhiteKedama.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"
