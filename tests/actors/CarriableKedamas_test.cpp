@@ -108,33 +108,30 @@ TEST(Carrying, DroppedItKeepsTheCarryingSpeedAndSlowsBy1_512) {
 }
 
 TEST(Carrying, ThrownOrCarriedIntoAKedamaBothFallFor100) {
-  for (const bool thrown : {true, false}) {
+  struct Case {
+    int mode;
+    std::uint8_t carried;
+    bool fell;
+  };
+  for (const Case c :
+       {Case{kCarriableThrown, 0, true}, Case{kCarriableStunned, 1, true}, Case{kCarriableStunned, 0, false}}) {
     KedamaRig rig(Field(12));
     rig.player.SetPosition(1.0f, 1.0f);
     Handle<WhiteKedama> white = rig.Add<WhiteKedama>(8, 1);
     Handle<YellowKedama> yellow = rig.Add<YellowKedama>(8, 1);
     white->Update();
     yellow->Update();
-    white->mode = thrown ? kCarriableThrown : kCarriableStunned;
-    white->carried = thrown ? 0 : 1;
+    yellow->PlaceAt(8.5f, 1.0f);
+    white->mode = c.mode;
+    white->carried = c.carried;
+    white->vx = 0.1f;
     white->InteractWithActors();
-    EXPECT_EQ(yellow->state, kActorFinished) << thrown;
-    EXPECT_EQ(white->state, kActorFinished) << thrown;
+    EXPECT_EQ(yellow->state, c.fell ? kActorFinished : kActorActive) << c.mode;
+    EXPECT_EQ(white->state, c.fell ? kActorFinished : kActorActive) << c.mode;
     EXPECT_EQ(white->carried, 0);
-    EXPECT_EQ(rig.Score(), 100);
+    EXPECT_EQ(rig.Score(), c.fell ? 100 : 0);
+    EXPECT_EQ(white->vx, -0.1f);  // turned from the body first
   }
-  // Merely stunned, it only turns from the body.
-  KedamaRig rig(Field(12));
-  rig.player.SetPosition(1.0f, 1.0f);
-  Handle<WhiteKedama> white = rig.Add<WhiteKedama>(8, 1);
-  Handle<YellowKedama> yellow = rig.Add<YellowKedama>(8, 1);
-  yellow->Update();
-  white->Update();
-  yellow->PlaceAt(8.5f, 1.0f);
-  white->vx = 0.1f;
-  white->InteractWithActors();
-  EXPECT_EQ(yellow->state, kActorActive);
-  EXPECT_EQ(white->vx, -0.1f);
 }
 
 TEST(Carrying, ThrownIntoABlockFromBelowItIsDefeated) {

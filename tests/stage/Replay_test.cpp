@@ -311,6 +311,18 @@ template <class T, class Base> T& Find(StageList<Base>& list) {
   return *found;
 }
 
+// Each change, made in turn, changes the hash of the running scene.
+template <std::size_t N>
+void ExpectEachChangeShows(StageRunner& runner, const std::pair<const char*, std::function<void()>> (&changes)[N]) {
+  std::uint64_t last = StageStateHash(runner.Scene());
+  for (const auto& [what, change] : changes) {
+    change();
+    const std::uint64_t now = StageStateHash(runner.Scene());
+    EXPECT_NE(now, last) << what;
+    last = now;
+  }
+}
+
 TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
   runner.WriteStage(11, SourceText("stage/stages/area0011.txt"));
   Handle<ScriptedPad> pad(new ScriptedPad);
@@ -371,13 +383,7 @@ TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
       {"a bullet's dead flag", [&] { laser.dead = 1; }},
       {"a number drawn", [&] { random->Next(); }},
   };
-  std::uint64_t last = StageStateHash(runner.Scene());
-  for (const auto& [what, change] : changes) {
-    change();
-    const std::uint64_t now = StageStateHash(runner.Scene());
-    EXPECT_NE(now, last) << what;
-    last = now;
-  }
+  ExpectEachChangeShows(runner, changes);
 }
 
 // The background course with its one map given a scene kind.
@@ -519,13 +525,7 @@ TEST(ReplayHash, AChangeToAnyShooterCarriableOrItemFieldShows) {
       {"meat turn", [&] { meat.frameCounter += 1; }},
       {"blackout frame", [&] { blackout.frameCounter += 1; }},
   };
-  std::uint64_t last = StageStateHash(runner.Scene());
-  for (const auto& [what, change] : changes) {
-    change();
-    const std::uint64_t now = StageStateHash(runner.Scene());
-    EXPECT_NE(now, last) << what;
-    last = now;
-  }
+  ExpectEachChangeShows(runner, changes);
 }
 
 }  // namespace
