@@ -19,6 +19,15 @@ bool KedamaGetBody(int state, float left, float top, float right, float bottom, 
   return true;
 }
 
+bool BodiesOverlap(float left, float top, float right, float bottom, float otherLeft, float otherTop, float otherRight,
+                   float otherBottom) {
+  return otherLeft < right && left < otherRight && otherBottom < top && bottom < otherTop;
+}
+
+void TurnFromBody(float centre, float otherCentre, float& vx) {
+  if ((centre < otherCentre && vx > 0.0f) || (centre >= otherCentre && vx < 0.0f)) vx = -vx;
+}
+
 bool Kedama::GetBody(float& centreX, float& outLeft, float& outRight, float& outTop, float& outBottom) {
   return KedamaGetBody(state, left, top, right, bottom, centreX, outLeft, outRight, outTop, outBottom);
 }
@@ -33,15 +42,18 @@ bool Kedama::TouchPlayer(Player& player) {
   }
   const int side = SweptBoxSide(player.left, player.top, player.right, player.bottom, player.left - player.prevLeft,
                                 player.bottom - player.prevBottom, left, top, right, bottom, ContactVx(), ContactVy());
-  if (side == kSideNone) return false;
+  if (side != kSideNone) Met(player, side);
+  return false;
+}
+
+void Kedama::Met(Player& player, int side) {
   if (player.form == kFormDark) {
     ContactScore(player);
     Knock(1);
-    return false;
+    return;
   }
-  if (side == kSideTop && !Stomp(player)) return false;
+  if (side == kSideTop && !Stomp(player)) return;
   Hurt(player);
-  return false;
 }
 
 bool Kedama::StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t facing,
@@ -65,13 +77,17 @@ void Kedama::SetSize(float newWidth, float newHeight) {
   height = newHeight;
 }
 
-bool Kedama::PlaysOn(float wakeFactor, float leaveFactor) {
+bool Kedama::Awake(float wakeFactor) {
   if (state == kActorWaiting && NearView(wakeFactor)) {
     state = kActorActive;
     Start();
   }
   if (state == kActorParked && !NearView(1.2f)) state = kActorWaiting;
-  if (state != kActorActive) return false;
+  return state == kActorActive;
+}
+
+bool Kedama::PlaysOn(float wakeFactor, float leaveFactor) {
+  if (!Awake(wakeFactor)) return false;
   if (!OutsideMap() && (leaveFactor == 0.0f || NearView(leaveFactor))) return true;
   Park();
   state = kActorParked;
@@ -135,6 +151,18 @@ void Kedama::LobOnly(std::uint8_t facing, std::uint8_t lob) {
   gGameState->score += 500;
 }
 
+void Kedama::DefeatForShot(std::uint8_t facing, std::uint8_t lob) {
+  Defeat(facing);
+  gGameState->score += lob != 0 ? 500 : 100;
+}
+
+bool Kedama::CryAndFinish(std::uint8_t facing, int colour) {
+  gSoundManager->Play(kKedamaOuchSound, 0, 0, false);
+  ShowDefeat(facing, colour, 0, 0);
+  state = kActorFinished;
+  return true;
+}
+
 bool Kedama::ShowDefeat(std::uint8_t facing, int colour, std::uint8_t big, int mode) const {
   auto* effect = new DefeatEffect;
   effect->Init(CentreX(), bottom, facing, colour, big, camera, mode);
@@ -170,8 +198,8 @@ void Kedama::BounceOffActors() {
   areaMap->actors.ForEach([&](Actor& other) {
     float otherCentre, otherLeft, otherRight, otherTop, otherBottom;
     if (&other == this || !other.GetBody(otherCentre, otherLeft, otherRight, otherTop, otherBottom)) return;
-    const bool overlap = otherLeft < right && left < otherRight && otherBottom < top && bottom < otherTop;
-    if (overlap && ((centre < otherCentre && vx > 0.0f) || (centre >= otherCentre && vx < 0.0f))) vx = -vx;
+    if (BodiesOverlap(left, top, right, bottom, otherLeft, otherTop, otherRight, otherBottom))
+      TurnFromBody(centre, otherCentre, vx);
   });
 }
 

@@ -34,6 +34,13 @@ enum KedamaColour : int {
 bool KedamaGetBody(int state, float left, float top, float right, float bottom, float& centreX, float& outLeft,
                    float& outRight, float& outTop, float& outBottom);
 
+// Two bodies overlap (all four comparisons strict).
+bool BodiesOverlap(float left, float top, float right, float bottom, float otherLeft, float otherTop, float otherRight,
+                   float otherBottom);
+// The bounce off a body: vx reverses when it carries the body at centre
+// toward the other's centre.
+void TurnFromBody(float centre, float otherCentre, float& vx);
+
 // The shared sounds.
 extern const char* const kKedamaOuchSound;
 extern const char* const kStompSound;
@@ -83,6 +90,8 @@ class Kedama : public AreaActor {
   // view at that factor, parks at home (Park runs first). True while the
   // body is active and plays on in this frame.
   bool PlaysOn(float wakeFactor, float leaveFactor = 0.0f);
+  // Only the first two: true while the body is active.
+  bool Awake(float wakeFactor);
   virtual void Start() {}
   virtual void Park() {}
 
@@ -95,6 +104,9 @@ class Kedama : public AreaActor {
   virtual float ContactVy() const { return vy; }
   virtual bool Swing(Player& /*player*/) { return false; }
   virtual bool Stomp(Player& /*player*/) { return true; }
+  // The player met the body on side (not none): the dark form's defeat, the
+  // stomp on the top, else the hurt. Kinds with other rules replace it.
+  virtual void Met(Player& player, int side);
   // A defeat by a hit (dark form, shot, bumped block); kinds that cry out
   // themselves do it here.
   virtual bool Knock(std::uint8_t facing) { return Defeat(facing); }
@@ -114,9 +126,13 @@ class Kedama : public AreaActor {
   bool PlayerOverlaps(const Player& player) const;
   // A lobbed shot defeats for 500; a straight one is absorbed.
   void LobOnly(std::uint8_t facing, std::uint8_t lob);
+  // Any shot defeats: 500 for a lobbed one, 100 for a straight one.
+  void DefeatForShot(std::uint8_t facing, std::uint8_t lob);
 
   // The defeat picture into the effects of the map; answers true.
   bool ShowDefeat(std::uint8_t facing, int colour, std::uint8_t big, int mode) const;
+  // The plain defeat: the cry, the flung small body, finished; true.
+  bool CryAndFinish(std::uint8_t facing, int colour);
 
   // Landing rules on the cells of row under the box's two edges: knocked
   // out (+100) when either holds a bumped block; edge turning.

@@ -1,6 +1,5 @@
 #include "actors/YellowKedama.h"
 
-#include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
 namespace {
@@ -10,7 +9,7 @@ constexpr int kWalkFrames = 60;
 
 }  // namespace
 
-YellowKedama::YellowKedama() : Kedama(0.875f, 0.75f) {
+YellowKedama::YellowKedama() : FlatteningKedama(0.875f, 0.75f, kKedamaYellow) {
   vx = -kWalk;
   Bind(walk1, "Img\\Object\\k-yellow\\kedamaG1.png");
   Bind(walk2, "Img\\Object\\k-yellow\\kedamaG2.png");
@@ -77,39 +76,4 @@ void YellowKedama::Draw() {
   const bool second = (frameCounter & 16) != 0;
   Drawable& picture = mode <= kWalkingToward ? (second ? walk2 : walk1) : (second ? air2 : air1);
   DrawBody(picture, 64.0f, 64.0f, vx >= 0.0f, true);
-}
-
-bool YellowKedama::Swing(Player& player) {
-  stomped = 1;
-  Defeat(Toward(player));
-  return true;
-}
-
-bool YellowKedama::Stomp(Player& player) {
-  StompScore(player);
-  if (player.state == kStateHipDrop) {
-    Knock(Toward(player));
-    return false;
-  }
-  stomped = 1;
-  Defeat(Toward(player));
-  StompBounce(player);
-  return false;
-}
-
-bool YellowKedama::Knock(std::uint8_t facing) {
-  gSoundManager->Play(kKedamaOuchSound, 0, 0, false);
-  stomped = 0;
-  return Defeat(facing);
-}
-
-void YellowKedama::Shot(std::uint8_t facing, std::uint8_t lob) {
-  Knock(facing);
-  gGameState->score += lob != 0 ? 500 : 100;
-}
-
-bool YellowKedama::Defeat(std::uint8_t facing) {
-  ShowDefeat(facing, kKedamaYellow, 0, stomped);
-  state = kActorFinished;
-  return true;
 }

@@ -2,9 +2,9 @@
 // The yellow kedama: it walks, turns toward the player and walks on, then
 // makes two small hops and one high jump, and walks again. A plain stomp
 // leaves its flattened body.
-#include "actors/Kedama.h"
+#include "actors/FlatteningKedama.h"
 
-class YellowKedama : public Kedama {
+class YellowKedama : public FlatteningKedama {
  public:
   enum Mode : int { kWalking = 0, kWalkingToward = 1, kFirstHop = 2, kSecondHop = 3, kHighJump = 4 };
 
@@ -15,7 +15,6 @@ class YellowKedama : public Kedama {
   void Draw() override;
   void InteractWithActors() override { BounceOffActors(); }
   void Reset() override;
-  bool Defeat(std::uint8_t facing) override;
 
   int mode = kWalking;
   int timer = 0;
@@ -24,14 +23,9 @@ class YellowKedama : public Kedama {
   Drawable walk2;
   Drawable air1;
   Drawable air2;
-  std::uint8_t stomped = 0;
 
  protected:
   void Start() override { vx = SpeedTowardPlayer(); }
-  bool Swing(Player& player) override;
-  bool Stomp(Player& player) override;
-  bool Knock(std::uint8_t facing) override;
-  void Shot(std::uint8_t facing, std::uint8_t lob) override;
 
  private:
   float SpeedTowardPlayer() const;

@@ -1,7 +1,9 @@
 #include "stage/PowerBlock.h"
 
-#include "actors/CarriableKedamas.h"
-#include "actors/PowerItems.h"
+#include "actors/BroomItem.h"
+#include "actors/MeatItem.h"
+#include "actors/OrbItem.h"
+#include "actors/SpawnKedama.h"
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"
 
@@ -38,17 +40,7 @@ void PowerBlock::ReleasePrize() {
     case 5:
       if (gGameState->player.form == kFormDark) item = new MeatItem;
       break;
-    case 4: {
-      WhiteKedama* kedama = new WhiteKedama;
-      map->actors.push_back(Handle<Actor>(kedama));
-      kedama->areaMap = map;
-      kedama->player = &gGameState->player;
-      kedama->SetPosition(column, row + 1);
-      kedama->vy = 0.25f;
-      kedama->spawned = 1;
-      kedama->self.Assign(map->actors.back());
-      break;
-    }
+    case 4: SpawnKedama(new WhiteKedama, column, row + 1); break;
     default: break;
   }
   if (item == nullptr) return;

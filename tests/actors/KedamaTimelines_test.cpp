@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "actors/BlueKedama.h"
-#include "actors/CarriableKedamas.h"
 #include "actors/DropKedama.h"
 #include "actors/MagentaKedama.h"
 #include "actors/OrangeKedama.h"
 #include "actors/RedKedama.h"
+#include "actors/WhiteKedama.h"
 #include "actors/YellowKedama.h"
 #include "tests/actors/KedamaRig.h"
 

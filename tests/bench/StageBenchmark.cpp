@@ -4,7 +4,9 @@
 // after every update (real time is 60 updates a second).
 //
 //   stage_benchmark [frames] [actors]          every actor class mixed
-//   stage_benchmark codes [frames] [actors]    one object code at a time
+//   stage_benchmark codes [frames] [actors] [code...]
+//                                              one object code at a time (the
+//                                              given ones, else every code)
 //   stage_benchmark bullets [frames] [count]   count bullets of one class at a time
 //   stage_benchmark specials [frames] [actors] trains, chained and shy kedamas, one
 //                                              code at a time, the player throwing
@@ -178,7 +180,9 @@ int main(int argc, char** argv) {
     runner.WriteStage(kStage, BenchStage(count, allCodes));
     Time(runner, "every class", frames, count, nullptr);
   } else if (mode == "codes") {
-    for (int code : allCodes) {
+    std::vector<int> codes;
+    for (int i = first + 2; i < argc; ++i) codes.push_back(std::atoi(argv[i]));
+    for (int code : codes.empty() ? allCodes : codes) {
       runner.WriteStage(kStage, BenchStage(count, {code}));
       Time(runner, ("code " + std::to_string(code)).c_str(), frames, count, nullptr);
     }

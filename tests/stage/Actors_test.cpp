@@ -6,19 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "actors/CarriableKedamas.h"
+#include "actors/CyanKedama.h"
 #include "actors/DuskelSceneTrigger.h"
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
+#include "actors/GreenKedama.h"
 #include "actors/MidpointFlag.h"
 #include "actors/MoonKedama.h"
 #include "actors/MovingLift.h"
 #include "actors/OviStageTrigger.h"
 #include "actors/RedKedama.h"
 #include "actors/SceneTrigger.h"
-#include "actors/ShootingKedamas.h"
+#include "actors/ShooterKedama.h"
 #include "actors/ShyKedama.h"
 #include "actors/StarItem.h"
+#include "actors/WhiteKedama.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/TarpoBoss.h"

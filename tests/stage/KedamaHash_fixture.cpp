@@ -5,8 +5,10 @@
 
 #include "actors/BlueKedama.h"
 #include "actors/ChainedKedama.h"
+#include "actors/CyanKedama.h"
 #include "actors/DropKedama.h"
 #include "actors/DuskelSceneTrigger.h"
+#include "actors/GreenKedama.h"
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MagentaKedama.h"
@@ -14,7 +16,9 @@
 #include "actors/OrangeKedama.h"
 #include "actors/RedKedama.h"
 #include "actors/SceneTrigger.h"
+#include "actors/ShooterKedama.h"
 #include "actors/ShyKedama.h"
+#include "actors/WhiteKedama.h"
 #include "actors/YellowKedama.h"
 
 namespace {
@@ -54,6 +58,16 @@ std::uint64_t KedamaStateHash(const Actor& actor) {
     f.Add(orange->mode, orange->frameCounter, orange->walkFrame.Index(), orange->cloudFrame.Index(),
           orange->shadowMark);
   if (const auto* drop = dynamic_cast<const DropKedama*>(kedama)) f.Add(drop->mode, drop->counter);
+  if (const auto* green = dynamic_cast<const GreenKedama*>(kedama)) {
+    f.Add(green->mode, green->swayPhase, green->life, green->leapTimer, green->leapInterval, green->shotTimer);
+    f.Add(green->frameCounter, green->leapBase, green->stomped);
+  }
+  if (const auto* shooter = dynamic_cast<const ShooterKedama*>(kedama))
+    f.Add(shooter->phase, shooter->ceiling, shooter->counter, shooter->spawned);
+  if (const auto* carriable = dynamic_cast<const CarriableKedama*>(kedama)) {
+    f.Add(carriable->mode, carriable->prevVx, carriable->frameCounter, carriable->stunCounter, carriable->spawned);
+    if (const auto* cyan = dynamic_cast<const CyanKedama*>(kedama)) f.Add(cyan->angle, cyan->startAngle, cyan->variant);
+  }
   return f.Value();
 }
 

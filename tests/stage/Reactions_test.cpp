@@ -5,8 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "actors/CarriableKedamas.h"
-#include "actors/PowerItems.h"
+#include "actors/BroomItem.h"
+#include "actors/MeatItem.h"
+#include "actors/OrbItem.h"
+#include "actors/WhiteKedama.h"
 #include "stage/BlockDebris.h"
 #include "stage/BoltBlock.h"
 #include "stage/BombBlocks.h"

@@ -6,15 +6,19 @@
 
 #include "actors/ArcBullet.h"
 #include "actors/BriselAcidBullet.h"
+#include "actors/BroomItem.h"
 #include "actors/DragonBullet.h"
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
 #include "actors/LaserBeam.h"
+#include "actors/MeatItem.h"
 #include "actors/MidpointFlag.h"
 #include "actors/MovingLift.h"
 #include "actors/OrbBullet.h"
+#include "actors/OrbItem.h"
 #include "actors/SplitBullet.h"
 #include "actors/StarItem.h"
+#include "bosses/BlackoutScene.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
 #include "engine/headless/HeadlessInput.h"
@@ -80,6 +84,8 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(static_cast<bool>(scene));
   if (!scene) return;
   h.Add(scene->finished);
+  if (const auto* blackout = dynamic_cast<const BlackoutScene*>(scene.Get()))
+    h.Add(blackout->flag, blackout->frameCounter);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   const EventScript& script = *runner->script;
@@ -151,6 +157,21 @@ void AddGoalAndRandoms(StateHasher& h, const GameState& g) {
 
 // --- end ---
 
+// --- Power-up items ---
+
+void AddPowerItem(StateHasher& h, const ItemBase& item) {
+  const auto* power = dynamic_cast<const PowerItem*>(&item);
+  if (power == nullptr) return;
+  h.Add(power->x, power->y, power->frameCounter);
+  if (const auto* broom = dynamic_cast<const BroomItem*>(power))
+    h.Add(broom->column, broom->row, broom->pivotX, broom->pivotY, broom->stepX);
+  if (const auto* orb = dynamic_cast<const OrbItem*>(power))
+    h.Add(orb->column, orb->restRow, orb->vx, orb->vy, orb->directionChosen);
+  if (const auto* meat = dynamic_cast<const MeatItem*>(power)) h.Add(meat->column, meat->restRow, meat->vy);
+}
+
+// --- end ---
+
 void AddMap(StateHasher& h, AreaMap& map) {
   h.Add(map.width, map.height, map.actors.size(), map.items.size(), map.bullets.size());
   h.Add(map.effects.UpdateCount());
@@ -165,6 +186,7 @@ void AddMap(StateHasher& h, AreaMap& map) {
     h.Add(item.dead);
     if (const auto* shot = dynamic_cast<const PlayerShot*>(&item))
       h.Add(shot->x, shot->y, shot->vx, shot->vy, shot->frameCounter, shot->launched, shot->lob, shot->noGravity);
+    AddPowerItem(h, item);
   });
   map.bullets.ForEach([&h](Bullet& bullet) { AddBullet(h, bullet); });
   for (int column = 0; column < map.width; ++column) {

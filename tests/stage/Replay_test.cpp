@@ -12,18 +12,27 @@
 
 #include "actors/ArcBullet.h"
 #include "actors/BriselAcidBullet.h"
+#include "actors/BroomItem.h"
+#include "actors/CyanKedama.h"
 #include "actors/DragonBullet.h"
 #include "actors/FallingLift.h"
 #include "actors/GoalFigure.h"
+#include "actors/GreenKedama.h"
 #include "actors/LaserBeam.h"
 #include "actors/LaunchBullet.h"
+#include "actors/MeatItem.h"
 #include "actors/MidpointFlag.h"
 #include "actors/MovingLift.h"
 #include "actors/OrbBullet.h"
+#include "actors/OrbItem.h"
+#include "actors/ShooterKedama.h"
+#include "actors/SpawnKedama.h"
 #include "actors/SplitBullet.h"
 #include "actors/StarItem.h"
 #include "actors/StraightBullet.h"
+#include "bosses/BlackoutScene.h"
 #include "stage/EventRunner.h"
+#include "stage/SceneStarter.h"
 #include "tests/stage/KedamaHash.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
@@ -302,6 +311,18 @@ template <class T, class Base> T& Find(StageList<Base>& list) {
   return *found;
 }
 
+// Each change, made in turn, changes the hash of the running scene.
+template <std::size_t N>
+void ExpectEachChangeShows(StageRunner& runner, const std::pair<const char*, std::function<void()>> (&changes)[N]) {
+  std::uint64_t last = StageStateHash(runner.Scene());
+  for (const auto& [what, change] : changes) {
+    change();
+    const std::uint64_t now = StageStateHash(runner.Scene());
+    EXPECT_NE(now, last) << what;
+    last = now;
+  }
+}
+
 TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
   runner.WriteStage(11, SourceText("stage/stages/area0011.txt"));
   Handle<ScriptedPad> pad(new ScriptedPad);
@@ -362,13 +383,7 @@ TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {
       {"a bullet's dead flag", [&] { laser.dead = 1; }},
       {"a number drawn", [&] { random->Next(); }},
   };
-  std::uint64_t last = StageStateHash(runner.Scene());
-  for (const auto& [what, change] : changes) {
-    change();
-    const std::uint64_t now = StageStateHash(runner.Scene());
-    EXPECT_NE(now, last) << what;
-    last = now;
-  }
+  ExpectEachChangeShows(runner, changes);
 }
 
 // The background course with its one map given a scene kind.
@@ -456,3 +471,63 @@ TEST_F(Replay, PassagesThroughPipesAndTheCourseClearReplay) {
 }
 
 }  // namespace
+
+// --- Shooting and carriable kedamas and the power-up items ---
+
+namespace {
+
+template <class T> T& PopItem(GameState& state, int column, int row) {
+  T* item = new T;
+  item->Init(column, row);
+  item->player = &state.player;
+  state.CurrentArea()->items.push_back(Handle<ItemBase>(item));
+  return *item;
+}
+
+TEST(ReplayHash, AChangeToAnyShooterCarriableOrItemFieldShows) {
+  StageRunner runner;
+  runner.WriteStage(1021, SourceText("stage/stages/area1021.txt"));
+  Handle<ScriptedPad> pad(new ScriptedPad);
+  runner.Start(1021, pad, pad, Handle<Controller>());
+  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
+  GameState& state = runner.State();
+  AreaMap& map = *state.CurrentArea();
+  auto& green = Find<GreenKedama>(map.actors);
+  auto& shooter = Find<ShooterKedama>(map.actors);
+  WhiteKedama& white = SpawnKedama(new WhiteKedama, 3, 3);
+  CyanKedama& cyan = SpawnKedama(new CyanKedama(2, 0, 1), 5, 3);
+  auto& broom = PopItem<BroomItem>(state, 2, 4);
+  auto& orb = PopItem<OrbItem>(state, 3, 4);
+  auto& meat = PopItem<MeatItem>(state, 4, 4);
+  InstallScene(new BlackoutScene(pad, 1));
+  auto& blackout = *static_cast<BlackoutScene*>(map.sceneSlot.Get());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"green sway", [&] { green.swayPhase += 1; }},
+      {"green life", [&] { green.life += 1; }},
+      {"green leap timer", [&] { green.leapTimer += 1; }},
+      {"green leap interval", [&] { green.leapInterval += 1; }},
+      {"green shot timer", [&] { green.shotTimer += 1; }},
+      {"green leap base", [&] { green.leapBase += 1.0f; }},
+      {"green generator", [&] { green.random = state.MakeRandom(0, 0); }},
+      {"shooter phase", [&] { shooter.phase = ShooterKedama::kOut; }},
+      {"shooter counter", [&] { shooter.counter += 1; }},
+      {"white mode", [&] { white.mode = kCarriableStunned; }},
+      {"white stun", [&] { white.stunCounter += 1; }},
+      {"white previous speed", [&] { white.prevVx += 0.5f; }},
+      {"white spawned", [&] { white.spawned = 0; }},
+      {"cyan angle", [&] { cyan.angle += 1; }},
+      {"cyan frame", [&] { cyan.frameCounter += 1; }},
+      {"broom pivot", [&] { broom.pivotY += 1.0f; }},
+      {"broom step", [&] { broom.stepX += 1.0f; }},
+      {"orb speed", [&] { orb.vx += 0.1f; }},
+      {"orb direction", [&] { orb.directionChosen = 1; }},
+      {"meat fall", [&] { meat.vy += 0.1f; }},
+      {"meat turn", [&] { meat.frameCounter += 1; }},
+      {"blackout frame", [&] { blackout.frameCounter += 1; }},
+  };
+  ExpectEachChangeShows(runner, changes);
+}
+
+}  // namespace
+
+// --- end ---

@@ -1,8 +1,0 @@
-#include "actors/PowerItems.h"
-
-void StandInItem::Init(int blockColumn, int blockRow) {
-  column = blockColumn;
-  x = static_cast<float>(blockColumn);
-  y = static_cast<float>(blockRow + rowsAboveBlock_);
-  dead = 0;
-}
