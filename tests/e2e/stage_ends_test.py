@@ -1,6 +1,6 @@
 """A stage played to its end as a person plays it: stand-in stage 1011 chosen
 on the world map, the HUD over play, down a floor pipe into the second map,
-up its ceiling pipe, onto the second exit's goal figure, the course clear's
+up its ceiling pipe, onto the goal figure, the course clear's
 tally over the goal picture, and OK back to the world map."""
 
 import os

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/datagen/AssetTable.h"
+#include "tools/maptool/AssetTable.h"
 #include "tools/datagen/LabelFont.h"
 
 struct MakerContext {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/datagen/AssetTable.h"
+#include "tools/maptool/AssetTable.h"
 #include "tools/datagen/Makers.h"
 
 namespace fs = std::filesystem;
