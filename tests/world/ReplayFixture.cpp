@@ -78,9 +78,8 @@ std::string FormatOutcome(const ReplayOutcome& o) {
   std::ostringstream text;
   text << "# The end of the kept replay's playback; re-record only on purpose:\n"
        << "#   " << RecordCommand(o.stageId) << "\n"
-       << "stage " << FormatZeroPadded(o.stageId, 4) << "\nframes " << o.frames << "\nresult " << o.result
-       << "\nscore " << o.score << "\nspecial " << o.specialScore << "\nlives " << o.lives << "\nhash "
-       << Hex(o.hash) << "\n";
+       << "stage " << FormatZeroPadded(o.stageId, 4) << "\nframes " << o.frames << "\nresult " << o.result << "\nscore "
+       << o.score << "\nspecial " << o.specialScore << "\nlives " << o.lives << "\nhash " << Hex(o.hash) << "\n";
   return text.str();
 }
 

@@ -28,7 +28,7 @@ struct ReplayOutcome {
 
 struct PlayedReplay {
   ReplayOutcome outcome;
-  bool finished = false;  // within the recording's frames
+  bool finished = false;         // within the recording's frames
   std::uint32_t framesRead = 0;  // by the stage when it finished
 };
 

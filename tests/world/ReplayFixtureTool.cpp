@@ -78,10 +78,10 @@ struct Session {
 std::string Describe(StageRunner& runner, const PlayedReplay& played) {
   const Player& hero = runner.Hero();
   std::ostringstream text;
-  text << "finished " << played.finished << ", result " << played.outcome.result << ", lives "
-       << played.outcome.lives << ", map " << runner.State().currentArea << ", player at x " << hero.left
-       << " bottom " << hero.bottom << ", scene state " << runner.Scene().state << ", " << played.framesRead
-       << " of " << played.outcome.frames << " frames read";
+  text << "finished " << played.finished << ", result " << played.outcome.result << ", lives " << played.outcome.lives
+       << ", map " << runner.State().currentArea << ", player at x " << hero.left << " bottom " << hero.bottom
+       << ", scene state " << runner.Scene().state << ", " << played.framesRead << " of " << played.outcome.frames
+       << " frames read";
   return text.str();
 }
 
@@ -90,11 +90,11 @@ int Record(int stageId, const std::filesystem::path& source, const std::filesyst
   ReplayFile replay(ReplayFile::kRead);
   const std::string bytes = ReadFile(source);
   const bool fromGame = source.extension() == ".rpy";
-  ByteBuffer inputs = fromGame ? ReadReplayInputs(session.runner, bytes, stageId, replay) : ReadKeyScript(bytes, source.string());
+  ByteBuffer inputs =
+      fromGame ? ReadReplayInputs(session.runner, bytes, stageId, replay) : ReadKeyScript(bytes, source.string());
   PlayedReplay played = session.PlayBoth(inputs);
   if (!played.finished || (played.outcome.result != 1 && played.outcome.result != 2)) {
-    std::cerr << "refused: the stage did not end cleared ("
-              << Describe(session.runner, played) << ")\n";
+    std::cerr << "refused: the stage did not end cleared (" << Describe(session.runner, played) << ")\n";
     return 1;
   }
   // Cut after the last frame the stage read, then checked again.
@@ -129,7 +129,8 @@ int Rehash(int stageId, const std::filesystem::path& folder) {
   const std::string expectPath = base.string() + ".expect";
   const ReplayOutcome expected = ParseOutcome(ReadFile(expectPath), expectPath);
   ReplayFile replay(ReplayFile::kRead);
-  const PlayedReplay played = session.PlayBoth(ReadReplayInputs(session.runner, ReadFile(base.string() + ".rpy"), stageId, replay));
+  const PlayedReplay played =
+      session.PlayBoth(ReadReplayInputs(session.runner, ReadFile(base.string() + ".rpy"), stageId, replay));
   ReplayOutcome sameHash = played.outcome;
   sameHash.hash = expected.hash;
   const std::vector<std::string> moved = OutcomeDifferences(expected, sameHash);

@@ -43,8 +43,10 @@ TEST_P(KeptReplays, EveryStandInStagePlaysToItsRecordedEnd) {
     std::string differences;
     for (const std::string& difference : OutcomeDifferences(expected, played.outcome))
       differences += "\n  " + difference;
-    EXPECT_EQ(differences, "") << "\nplay changed: re-record on purpose (" << RecordCommand(stage.id)
-                               << "), or when only the hash moved: " << RehashCommand(stage.id);
+    if (!differences.empty())
+      ADD_FAILURE() << "the playback ended otherwise:" << differences
+                    << "\nif play was changed on purpose, record it again (" << RecordCommand(stage.id)
+                    << "), or when only the hash moved: " << RehashCommand(stage.id);
     EXPECT_EQ(replay.score, expected.score) << "the replay file's score";
     EXPECT_EQ(expected.result, HasSecondGoal(stage.description) ? 2 : 1)
         << "the replay ends at figure 64 where the stage has one, else at its goal";

@@ -27,8 +27,8 @@ struct AreaLook {
   std::uint8_t music;
 };
 const AreaLook kAreas[WorldMapArea::kAreas] = {
-    {{0}, 16},       {{16}, 32},      {{48}, 48},  {{32}, 64}, {{64, 65}, 80}, {{33, 17}, 96},
-    {{80, 81, 82, 96, 97}, 112}, {{112}, 128},
+    {{0}, 16},    {{16}, 32}, {{48}, 48}, {{32}, 64}, {{64, 65}, 80}, {{33, 17}, 96}, {{80, 81, 82, 96, 97}, 112},
+    {{112}, 128},
 };
 
 int Count(const StageDescription& stage, std::uint8_t object) {
@@ -86,8 +86,9 @@ TEST(StandInWorld, EveryCellAndTheOpeningStageHasACourseThatKeepsTheRules) {
     }
   }
   for (const StandInStage& stage : world.stages) {
-    const bool known = stage.id == kOpeningStage ||
-                       std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.first == stage.id; });
+    const bool known = stage.id == kOpeningStage || std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
+                         return cell.first == stage.id;
+                       });
     EXPECT_TRUE(known) << stage.line.table << ":" << stage.line.lineNumber << " " << stage.line.path
                        << " is no world-map cell's stage";
   }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/maptool/AssetTable.h"
 #include "tools/datagen/LabelFont.h"
+#include "tools/maptool/AssetTable.h"
 
 struct MakerContext {
   LabelFont& font;
