@@ -59,9 +59,9 @@ void StandInWorld::WriteInto(const TempFolder& folder) const {
     if (stage.id >= 0 && stage.error.empty()) WriteStage(stage.description, folder / stage.line.path);
   for (const AssetLine& text : texts) {
     std::ifstream in(std::filesystem::path(SourceRoot()) / text.Param("from"), std::ios::binary);
+    if (!in) throw std::runtime_error(text.table + ":" + std::to_string(text.lineNumber) + ": cannot read its source");
     std::stringstream source;
     source << in.rdbuf();
-    if (!in) throw std::runtime_error(text.table + ":" + std::to_string(text.lineNumber) + ": cannot read its source");
     folder.Write(text.path, Cp932WithCrLf(source.str()));
   }
 }
