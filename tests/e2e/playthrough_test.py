@@ -28,8 +28,11 @@ REPLAY = os.path.join("Replay", "QDV_Replay0000.rpy")
 SAVE = os.path.join("SaveData", "SaveFile1.sv")
 
 
-def half_over(colour, page):
-    return tuple((c * 127 + p * 128) // 255 for c, p in zip(colour, page))
+CURSOR, CURSOR_ALPHA = (0xFF, 0x00, 0x80), 160
+
+
+def over(colour, under, alpha):
+    return tuple((c * alpha + u * (255 - alpha)) // 255 for c, u in zip(colour, under))
 
 
 class PlaythroughTest(game_screens.GameWindowTest):
@@ -65,10 +68,14 @@ class PlaythroughTest(game_screens.GameWindowTest):
         e2e.wait_until(next_screen, 30, 0.7, what)
 
     def cell_shows(self, stage_id, colour):
+        """The cell's picture at half alpha over the page, with or without
+        the cursor over it."""
         x, y = self.screen.point(*CELL_POINTS[stage_id])
         size = int(24 * self.screen.scale)
-        wanted = half_over(colour, FOREST_PAGE)
-        return count_close(self.screen.grab(), x - size // 2, y - size // 2, size, size, wanted, 24) > size * size // 4
+        image = self.screen.grab()
+        picture = over(colour, FOREST_PAGE, 127)
+        return any(count_close(image, x - size // 2, y - size // 2, size, size, wanted, 24) > size * size // 4
+                   for wanted in (picture, over(CURSOR, picture, CURSOR_ALPHA)))
 
     def read_play(self):
         answer = viewer_e2e.run_tool(os.environ["QDV_READ_PLAY"], viewer_e2e.wine_path(self.path(REPLAY)),
