@@ -23,7 +23,7 @@ void EternalBackground::Draw() {
     hall_.DrawBlackCap(view);
   }
   float offsets[3];
-  CorridorPieces::PanelOffsets(view.sx, offsets);
+  CorridorHall::PanelOffsets(view.sx, offsets);
   for (float dx : offsets) {
     Sprite panel;
     panel.CopyFrom(hall_.panel);

@@ -3,7 +3,7 @@
 // while the view stays low.
 #include "engine/Drawable.h"
 #include "stage/Background.h"
-#include "stage/CorridorPieces.h"
+#include "stage/CorridorHall.h"
 
 class EternalBackground : public Background {
  public:
@@ -15,7 +15,7 @@ class EternalBackground : public Background {
   static int PanelShade(float x0, float x1);
 
  private:
-  CorridorPieces hall_;
+  CorridorHall hall_;
   Drawable panel_;
   Drawable stars_;
 };

@@ -6,7 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/SpriteGrid.h"
 #include "stage/Background.h"
-#include "stage/CorridorPieces.h"
+#include "stage/CorridorHall.h"
 #include "stage/DriftSprite.h"
 
 class HeavenBackground : public Background {
@@ -22,7 +22,7 @@ class HeavenBackground : public Background {
  private:
   void DrawBoards(const ScrollView& view, float k);
 
-  CorridorPieces hall_;
+  CorridorHall hall_;
   Drawable boards_;
   Drawable panel_;
   Drawable sky_;

@@ -98,7 +98,7 @@ TEST(LayeredBackgrounds, CrimorWallOnlyInVariantZero) {
 
 TEST(CorridorBackgrounds, EternalPanelsWrapEvery800PixelsAndBrightenToTheRight) {
   float offsets[3];
-  CorridorPieces::PanelOffsets(1200.0f, offsets);
+  CorridorHall::PanelOffsets(1200.0f, offsets);
   EXPECT_EQ(offsets[0] + 32.0f, 432.0f);
   EXPECT_EQ(offsets[1] + 32.0f, -368.0f);
   EXPECT_EQ(offsets[2] + 32.0f, 1232.0f);

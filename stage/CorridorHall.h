@@ -9,11 +9,11 @@
 #include "engine/Sprite.h"
 #include "stage/Background.h"
 
-class CorridorPieces {
+class CorridorHall {
  public:
   // The colour of the pillar's front face and of the ceiling plane differs
   // between the two halls.
-  explicit CorridorPieces(std::uint32_t lightColour);
+  explicit CorridorHall(std::uint32_t lightColour);
 
   // The pillar, beam and wall images of a folder such as "Img\Back\Eternal\".
   void LoadImages(const std::string& folder);

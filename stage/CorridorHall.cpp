@@ -1,4 +1,4 @@
-#include "stage/CorridorPieces.h"
+#include "stage/CorridorHall.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void MakePiece(Sprite& piece, float left, float top, float right, float bottom, 
 
 }  // namespace
 
-CorridorPieces::CorridorPieces(std::uint32_t lightColour) {
+CorridorHall::CorridorHall(std::uint32_t lightColour) {
   // A face whose left and right corners lie at depths 832 and 800 runs into
   // the screen: the pillar is a box 32 wide and 32 deep.
   MakePiece(pillarLeft_, 0.0f, 768.0f, 0.0f, 0.0f, 0.0f, kShade);
@@ -33,13 +33,13 @@ CorridorPieces::CorridorPieces(std::uint32_t lightColour) {
   MakePiece(capSprite_, -320.0f, 1728.0f, 960.0f, 800.0f, 800.0f, 0xFF000000);
 }
 
-void CorridorPieces::LoadImages(const std::string& folder) {
+void CorridorHall::LoadImages(const std::string& folder) {
   LoadTexture(pillar_, (folder + "blos_hasi.png").c_str(), 1, 1);
   LoadTexture(beam_, (folder + "blos_hasi2.png").c_str(), 1, 1);
   LoadTexture(wall_, (folder + "kabe.png").c_str(), 0, 0);
 }
 
-void CorridorPieces::PanelOffsets(float sx, float (&offsets)[3]) {
+void CorridorHall::PanelOffsets(float sx, float (&offsets)[3]) {
   float w = sx;
   while (w > 384.0f) w -= 800.0f;
   offsets[0] = -w;
@@ -47,27 +47,27 @@ void CorridorPieces::PanelOffsets(float sx, float (&offsets)[3]) {
   offsets[2] = 800.0f - w;
 }
 
-void CorridorPieces::DrawPanels(Drawable& image, const Sprite& piece, const ScrollView& view) {
+void CorridorHall::DrawPanels(Drawable& image, const Sprite& piece, const ScrollView& view) {
   float offsets[3];
   PanelOffsets(view.sx, offsets);
   for (float dx : offsets) DrawMoved(image, piece, dx, -view.sy);
 }
 
-void CorridorPieces::DrawBlackCap(const ScrollView& view) { DrawMoved(cap_, capSprite_, 0.0f, -view.sy); }
+void CorridorHall::DrawBlackCap(const ScrollView& view) { DrawMoved(cap_, capSprite_, 0.0f, -view.sy); }
 
-void CorridorPieces::DrawSlid(Drawable& image, const Sprite& piece, const ScrollView& view, float k) {
+void CorridorHall::DrawSlid(Drawable& image, const Sprite& piece, const ScrollView& view, float k) {
   Sprite slid;
   slid.CopyFrom(piece);
   ShiftTexture(slid, k);
   DrawMoved(image, slid, 0.0f, -view.sy);
 }
 
-void CorridorPieces::DrawPlanes(const ScrollView& view, float k) {
+void CorridorHall::DrawPlanes(const ScrollView& view, float k) {
   DrawSlid(beam_, ceiling_, view, k);
   DrawSlid(beam_, floor_, view, k);
 }
 
-void CorridorPieces::DrawWallAndPillars(const ScrollView& view) {
+void CorridorHall::DrawWallAndPillars(const ScrollView& view) {
   if (-view.sy < 240.0f) DrawPanels(wall_, lowerWall_, view);
   const float py = -view.sy;
   for (float px = -view.sx; px < 1280.0f; px += 800.0f) {
@@ -77,11 +77,11 @@ void CorridorPieces::DrawWallAndPillars(const ScrollView& view) {
   }
 }
 
-void CorridorPieces::DrawPillar(float dx, float dy) {
+void CorridorHall::DrawPillar(float dx, float dy) {
   for (const Sprite* face : {&pillarLeft_, &pillarRight_, &pillarFront_}) DrawMoved(pillar_, *face, dx, dy);
 }
 
-void CorridorPieces::DrawBeams(const ScrollView& view, float k) {
+void CorridorHall::DrawBeams(const ScrollView& view, float k) {
   DrawSlid(beam_, topBeam_, view, k);
   DrawSlid(beam_, bottomBeam_, view, k);
 }
