@@ -1,8 +1,7 @@
 """A stage played to its end as a person plays it: stand-in stage 1011 chosen
 on the world map, the HUD over play, down a floor pipe into the second map,
-up its ceiling pipe, onto the second exit's goal figure, the course clear's
-tally over the goal picture, OK back to the world map and No to the replay
-question."""
+up its ceiling pipe, onto the goal figure, the course clear's tally over
+the goal picture, OK back to the world map and No to the replay question."""
 
 import os
 import sys

@@ -453,7 +453,7 @@ TEST_F(Replay, PassagesThroughPipesAndTheCourseClearReplay) {
   PipeRunner player(runner);
   const ReplayRun run = PlayLive(runner, 1011, player, 4000, live);
   ASSERT_TRUE(run.finished);
-  EXPECT_EQ(runner.State().result, 2);  // the second exit's goal
+  EXPECT_EQ(runner.State().result, 1);
   EXPECT_EQ(runner.State().currentArea, 1);
   for (int frameSkip : {0, 2}) {
     for (bool draw : {true, false}) {

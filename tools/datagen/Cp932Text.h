@@ -7,3 +7,8 @@
 // Throws std::runtime_error naming the byte offset of the first character
 // that CP932 lacks (or of bytes that are not UTF-8).
 std::string Cp932WithCrLf(const std::string& utf8);
+
+// The conversion alone, by the platform's own tables (iconv on the host,
+// Cp932Convert.cpp; the Windows code page, win32/Cp932Convert.cpp, for tests
+// that make the game's texts on Windows); throws as above.
+std::string Cp932Of(const std::string& utf8);

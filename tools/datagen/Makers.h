@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/datagen/AssetTable.h"
 #include "tools/datagen/LabelFont.h"
+#include "tools/maptool/AssetTable.h"
 
 struct MakerContext {
   LabelFont& font;

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/datagen/AssetTable.h"
 #include "tools/datagen/Makers.h"
+#include "tools/maptool/AssetTable.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "tools/datagen/AssetTable.h"
+#include "tools/maptool/AssetTable.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,0 +1,154 @@
+"""The whole game as a person first plays it: No to the start-up question,
+the logo skipped, the empty first slot; the opening stage held Right to its
+goal and the course clear confirmed; the world map with the first cell done
+and the next open; that next stage played the same way and its replay saved
+as "AB"; the replay played from the title's list, which ends by itself;
+Exit. Then the files it left, read through the game's own code, and the
+replay as ZORVE lists it."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+import game_screens
+from game_screens import TITLE_CORNER, TITLE_LOGO, count_close
+import viewer_e2e
+import wine_e2e as e2e
+
+KELVRA = (0xD0, 0x60, 0x60)
+GOAL_BACKDROP = (0x30, 0x50, 0x80)  # the course clear's picture
+# The cells' pictures (frontend/assets.txt), drawn at half alpha over the
+# forest page, at the view point of cells (0, 0, 0) and (0, 1, 0).
+FOREST_PAGE = game_screens.PAGES[0]
+DONE, OPEN = (0xFF, 0xFF, 0x00), (0x00, 0xC0, 0xFF)
+CELL_POINTS = {"0000": (220, 165), "0010": (320, 165)}
+REPLAY = os.path.join("Replay", "QDV_Replay0000.rpy")
+SAVE = os.path.join("SaveData", "SaveFile1.sv")
+
+
+CURSOR, CURSOR_ALPHA = (0xFF, 0x00, 0x80), 160
+
+
+def over(colour, under, alpha):
+    return tuple((c * alpha + u * (255 - alpha)) // 255 for c, u in zip(colour, under))
+
+
+class PlaythroughTest(game_screens.GameWindowTest):
+    def shows_kelvra(self):
+        image = self.screen.grab()
+        step = 4
+        hits = sum(1 for y in range(int(10 * self.screen.scale), int(420 * self.screen.scale), step)
+                   for x in range(0, int(640 * self.screen.scale), step)
+                   if game_screens.close_to(image.pixel(x, y), KELVRA, 10))
+        return hits > 8
+
+    def course_clear_shown(self):
+        return self.screen.shows(self.screen.grab(), (620, 205), GOAL_BACKDROP, 10)
+
+    def play_holding_right(self, what):
+        """Kelvra dropped in, Right held until the course clear shows."""
+        e2e.wait_until(self.shows_kelvra, 30, 0.1, "Kelvra in " + what)
+        e2e.hold_key(self.window, "Right")
+        try:
+            e2e.wait_until(self.course_clear_shown, 60, 0.2, "the course clear of " + what)
+        finally:
+            e2e.release_key("Right")
+        e2e.write_png(self.screen.grab(), os.path.join(self.folder, what + "-clear.png"))
+
+    def confirm_course_clear(self, until, what):
+        """Z, again while the tally still runs, until the next screen shows."""
+        def next_screen():
+            if until():
+                return True
+            e2e.tap_keys(self.window, "z", hold=0.1)
+            return False
+
+        e2e.wait_until(next_screen, 30, 0.7, what)
+
+    def cell_shows(self, stage_id, colour):
+        """The cell's picture at half alpha over the page, with or without
+        the cursor over it."""
+        x, y = self.screen.point(*CELL_POINTS[stage_id])
+        size = int(24 * self.screen.scale)
+        image = self.screen.grab()
+        picture = over(colour, FOREST_PAGE, 127)
+        return any(count_close(image, x - size // 2, y - size // 2, size, size, wanted, 24) > size * size // 4
+                   for wanted in (picture, over(CURSOR, picture, CURSOR_ALPHA)))
+
+    def read_play(self):
+        answer = viewer_e2e.run_tool(os.environ["QDV_READ_PLAY"], viewer_e2e.wine_path(self.path(REPLAY)),
+                                     viewer_e2e.wine_path(self.path(SAVE)))
+        self.assertIsNotNone(answer, "the replay or the save did not read")
+        lines = [line.split() for line in answer.decode("cp932").splitlines()]
+        replay = next(line for line in lines if line[0] == "replay")
+        cells = {line[1]: (int(line[2]), int(line[3])) for line in lines if line[0] == "cell"}
+        return replay, cells
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def test_the_game_is_played_from_the_logo_to_a_kept_replay(self):
+        self.screen.skip_to_title_menu()
+        e2e.tap_keys(self.window, "z")  # the first slot, empty: the opening stage
+        self.play_holding_right("0099")
+        # The opening stage offers no replay: the map follows its clear.
+        self.confirm_course_clear(lambda: self.screen.shown_page() == 0, "the world map after 0099")
+        self.screen.wait_world_map(0)
+        e2e.write_png(self.screen.grab(), os.path.join(self.folder, "map.png"))
+        self.assertTrue(self.cell_shows("0000", DONE), "cell (0, 0, 0) done")
+        self.assertTrue(self.cell_shows("0010", OPEN), "cell (0, 1, 0) open")
+        self.assertTrue(os.path.exists(self.path(SAVE)))
+
+        e2e.tap_keys(self.window, "Right", "z")
+        self.play_holding_right("0010")
+        self.confirm_course_clear(lambda: self.screen.shows(self.screen.grab(), game_screens.QUESTION_POINT,
+                                                            game_screens.QUESTION), "the replay question")
+        # Yes; the name "AB" (A, right to B, B); Left Shift to the end; OK.
+        e2e.tap_keys(self.window, "z")
+        time.sleep(0.5)
+        e2e.tap_keys(self.window, "z", "Right", "z", "Shift_L", "z")
+        e2e.wait_file_complete(self.path(REPLAY))
+        self.screen.wait_world_map(0)
+        e2e.tap_keys(self.window, "x")
+        self.screen.wait_title_menu()
+
+        # The replay list's one row, played: the course clear comes with no
+        # key pressed, then the title by itself.
+        e2e.tap_keys(self.window, "Up", "Up", "z")
+        time.sleep(1.0)
+        e2e.tap_keys(self.window, "z")
+        e2e.wait_until(lambda: not self.screen.shows(self.screen.grab(), TITLE_CORNER, TITLE_LOGO), 10, 0.05,
+                       "the title left for the playback")
+        e2e.wait_until(self.course_clear_shown, 60, 0.2, "the replay's course clear")
+        self.screen.wait_title_menu()
+        e2e.tap_keys(self.window, "x", "z")
+        self.assertEqual(self.game.wait_exit(30), 0)
+
+        replay, cells = self.read_play()
+        _, name, cell, inputs, score = replay
+        self.assertEqual((name, cell), ("AB", "0-1-0"))
+        self.assertEqual(int(inputs) % 2, 0)
+        self.assertGreater(int(inputs), 0)
+        self.assertEqual(cells["0000"][0], 4)  # done
+        self.assertEqual(cells["0010"], (4, int(score)))
+
+        # ZORVE on the replay folder: one row, "AB", the stage and the score.
+        viewer = e2e.WineProgram(os.path.join(self.folder, "ZORVE.exe"), [viewer_e2e.wine_path(self.path("Replay"))],
+                                 self.folder, os.path.join(self.folder, "zorve.log"))
+        try:
+            e2e.wait_window(viewer_e2e.TITLE, 60)
+            for selected, rect, tab in viewer_e2e.probe_tabs():
+                if tab == "Quillendorbavant" and not selected:
+                    viewer_e2e.click_rect(rect)
+            e2e.wait_until(lambda: len(viewer_e2e.probe_list()[1]) == 1, 30, 0.2, "the replay's row")
+            row = viewer_e2e.probe_list()[1][0]
+            self.assertEqual((row[0], row[1], row[3], row[4]), ("QDV_Replay0000.rpy", "AB", "0-1-0", score))
+        finally:
+            e2e.write_png(e2e.grab_screen(), os.path.join(self.folder, "zorve.png"))
+            viewer.kill()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
