@@ -42,6 +42,13 @@ struct ReplayRun {
 // first update.
 using InputScript = std::function<PadFrame(int frame)>;
 
+// The updates of a stage before play begins (its intro).
+constexpr int kUpdatesBeforePlay = 103;
+// A key script's recording (tests/support/stage/KeyScript.h) as live input:
+// its first frame held in the first update of play. The frames a live run
+// needs for it are kUpdatesBeforePlay more than the recording holds.
+InputScript KeyScriptInput(const ByteBuffer& recording);
+
 // Plays the stage live for frames updates (or until it finishes).
 ReplayRun PlayLive(StageRunner& runner, int stageId, const InputScript& script, int frames,
                    const ReplayOptions& options);

@@ -285,6 +285,16 @@ std::uint64_t StageStateHash(const StageScene& scene) {
   return h.Value();
 }
 
+InputScript KeyScriptInput(const ByteBuffer& recording) {
+  return [recording](int frame) {
+    PadFrame held = 0;
+    if (frame >= kUpdatesBeforePlay)
+      ReadPadFrame(recording.Data(), recording.Size(),
+                   static_cast<std::size_t>(frame - kUpdatesBeforePlay) * kPadFrameBytes, held);
+    return held;
+  };
+}
+
 ReplayRun PlayLive(StageRunner& runner, int stageId, const InputScript& script, int frames,
                    const ReplayOptions& options) {
   const std::uint8_t table[16] = {0, kKeyCodes[0], 0, kKeyCodes[1], 0, kKeyCodes[2], 0, kKeyCodes[3],

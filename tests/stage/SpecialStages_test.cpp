@@ -21,33 +21,10 @@
 #include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
+#include "tests/support/stage/KeyScript.h"
 #include "tests/support/stage/StageFixture.h"
 
 namespace {
-
-// A key script: one line per step, "<frames> [button ...]", the buttons
-// held for that many frames; '#' starts a comment. One pad frame a frame.
-std::vector<PadFrame> ReadKeys(const std::string& text) {
-  static const char* const kNames[8] = {"up", "down", "left", "right", "ok", "cancel", "b6", "b7"};
-  std::vector<PadFrame> frames;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line.substr(0, line.find('#')));
-    int count = 0;
-    if (!(words >> count)) continue;
-    PadFrame held = 0;
-    std::string name;
-    while (words >> name) {
-      int button = 0;
-      while (button < 8 && name != kNames[button]) ++button;
-      if (button == 8) throw std::runtime_error("unknown button " + name);
-      held = static_cast<PadFrame>(held | 1u << button);
-    }
-    frames.insert(frames.end(), static_cast<size_t>(count), held);
-  }
-  return frames;
-}
 
 std::string Padded(int stageId) {
   std::string id = std::to_string(stageId);
@@ -69,13 +46,12 @@ class SpecialStage : public ::testing::TestWithParam<int> {
 TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   const int id = GetParam();
   runner.WriteStage(id, SourceText("stage/stages/area" + Padded(id) + ".txt"));
-  const std::vector<PadFrame> keys = ReadKeys(SourceText("tests/replays/area" + Padded(id) + ".keys"));
+  const ByteBuffer keys = ReadKeyScript(SourceText("tests/replays/area" + Padded(id) + ".keys"), Padded(id));
   int areaScenes = 0;
   ReplayOptions options = Options(true, 0);
   options.beforeFrame = [&areaScenes](StageScene& scene, int) { areaScenes += scene.state == StageScene::kAreaScene; };
-  const ReplayRun live = PlayLive(
-      runner, id, [&keys](int frame) { return frame < static_cast<int>(keys.size()) ? keys[frame] : PadFrame{0}; },
-      static_cast<int>(keys.size()), options);
+  const ReplayRun live = PlayLive(runner, id, KeyScriptInput(keys),
+                                  static_cast<int>(keys.Size() / kPadFrameBytes) + kUpdatesBeforePlay, options);
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, 1);  // cleared
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);

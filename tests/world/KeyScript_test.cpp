@@ -1,4 +1,4 @@
-#include "tests/world/KeyScript.h"
+#include "tests/support/stage/KeyScript.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 
 #include "engine/PadFrame.h"
 #include "frontend/ReplayFile.h"
+#include "tests/support/stage/KeyScript.h"
 #include "tests/support/stage/StageRunner.h"
-#include "tests/world/KeyScript.h"
 #include "tests/world/ReplayFixture.h"
 #include "tests/world/StandInWorld.h"
 
