@@ -13,12 +13,16 @@ PluginResult PluginWorkers::Image(int, const std::uint8_t*, std::uint32_t, HLOCA
 PluginResult PluginWorkers::Dialog(HWND) { return kCancelled; }
 
 int AcceptFile(const void* p, DWORD n) {
+  if (n != 0) return ThisPlugin().Accept(static_cast<const std::uint8_t*>(p), n, "");
+  NamedFileBytes file(static_cast<const char*>(p));
+  return AcceptNamedFile(file);
+}
+
+int AcceptNamedFile(NamedFileBytes& file) {
   PluginWorkers& plugin = ThisPlugin();
-  if (n != 0) return plugin.Accept(static_cast<const std::uint8_t*>(p), n, "");
-  const char* path = static_cast<const char*>(p);
   RefBuffer head;
-  if (!ReadNamedFile(path, head, plugin.HeadSize(), true)) return 0;
-  return plugin.Accept(head.Data(), head.Size(), path);
+  if (!file.Read(head, plugin.HeadSize(), true)) return 0;
+  return plugin.Accept(head.Data(), head.Size(), file.Path());
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "plugins/shared/RecentFiles.h"
 #include "viewer/util/win32/FileFacts.h"
 
 namespace {
@@ -31,18 +30,22 @@ bool TakeHead(const RefBuffer& whole, RefBuffer& buffer, std::uint32_t max, bool
 
 }  // namespace
 
-bool ReadNamedFile(const char* path, RefBuffer& buffer, std::uint32_t max, bool strict) {
-  FileKey key;
-  if (!FileKey::Of(path, key) || key.size == 0 || key.size > kKeptFileLimit) {
-    return ReadFileToRefBuffer(path, buffer, max, strict);
+NamedFileBytes::NamedFileBytes(const char* path) : path_(path) {
+  keepable_ = FileKey::Of(path, key_) && key_.size != 0 && key_.size <= kKeptFileLimit;
+}
+
+bool NamedFileBytes::Read(RefBuffer& buffer, std::uint32_t max, bool strict) {
+  if (!keepable_) return ReadFileToRefBuffer(path_, buffer, max, strict);
+  if (whole_.Empty()) {
+    if (const RefBuffer* kept = KeptFiles().Find(key_)) {
+      whole_ = *kept;
+    } else {
+      RefBuffer read;
+      if (!ReadFileToRefBuffer(path_, read, 0, true)) return false;
+      // A file that changed while it was read is not kept.
+      if (read.Size() == key_.size) KeptFiles().Keep(key_, read);
+      whole_ = read;
+    }
   }
-  RefBuffer read;
-  const RefBuffer* whole = KeptFiles().Find(key);
-  if (!whole) {
-    if (!ReadFileToRefBuffer(path, read, 0, true)) return false;
-    // A file that changed while it was read is not kept.
-    if (read.Size() == key.size) KeptFiles().Keep(key, read);
-    whole = &read;
-  }
-  return TakeHead(*whole, buffer, max, strict);
+  return TakeHead(whole_, buffer, max, strict);
 }

@@ -3,8 +3,10 @@
 // loaded alone, as opening the folder does, against the file system's own
 // speed: right before each tab, a bare loop finds every file of the folder,
 // opens it, reads it whole, takes its times and closes it. Not a test; run it
-// under Wine (or Windows) and read the figures:
-//   tools/wine-run build/win64/bench/viewer_list_bench.exe [replays [rounds]]
+// under Wine (or Windows) and read the figures. It needs a display, or the
+// list views are never made and it lists 0 rows:
+//   (. tools/wine-env.sh; qdv_wine_init; qdv_xvfb_start; qdv_wine_session_start;
+//    wine build/win64/bench/viewer_list_bench.exe [replays [rounds]])
 #include <windows.h>
 
 #include <cstdio>
@@ -92,6 +94,7 @@ void PrintTab(const char* name, int rows, double seconds, int files, double floo
   std::printf("bare loop:   %d files in %.2f s (%.3f ms a file)\n", files, floor, 1000 * floor / files);
   std::printf("%s %d rows in %.2f s (%.3f ms a row), %.2f times the bare loop\n", name, rows, seconds,
               1000 * seconds / rows, seconds / floor);
+  if (rows == 0) std::printf("no rows: without a display no list view is made (see the command above)\n");
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ class RowBatch {
   RowBatch& operator=(const RowBatch&) = delete;
 };
 
+// A path known to name a file (not a folder): an archive's members, else the
+// file itself, are offered to the tabs.
+void OpenFile(const char* path, const char* folder) {
+  bool archive =
+      OpenArchiveFile(path, [folder](const RowSource& member) { ViewerWindow::AddMemberToTabs(member, folder); });
+  if (!archive) ViewerWindow::AddFileToTabs(path, folder);
+}
+
 void SetFont(HWND window, const FontHandle& font) {
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
 }
@@ -120,13 +128,14 @@ bool ViewerWindow::OpenPath(const char* path, const char* folder) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   RowBatch batch;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    bool archive = OpenArchiveFile(path, [folder](const RowSource& member) { AddMemberToTabs(member, folder); });
-    if (!archive) AddFileToTabs(path, folder);
+    OpenFile(path, folder);
     return true;
   }
   std::vector<std::string> found;
   ScanPath(path, found, "*.*", false, SubfolderDepth());
-  for (const std::string& each : found) OpenPath(each.c_str(), folder[0] != '\0' ? folder : path);
+  // The scan lists files only (it walks the sub-folders itself), so what it
+  // found is not looked at again.
+  for (const std::string& each : found) OpenFile(each.c_str(), folder[0] != '\0' ? folder : path);
   return true;
 }
 

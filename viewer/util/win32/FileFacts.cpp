@@ -7,11 +7,11 @@
 namespace {
 
 // The file opened for reading, shared with other readers; closed on exit.
+// A folder is not opened: without backup semantics CreateFile refuses it, so
+// no look at its attributes is needed first.
 class ReadHandle {
  public:
   explicit ReadHandle(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     handle_ = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
   ReadHandle(const ReadHandle&) = delete;
