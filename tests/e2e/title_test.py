@@ -67,11 +67,12 @@ class TitleTest(game_screens.GameWindowTest):
         self.assertEqual(self.game.wait_exit(30), 0)
 
     def test_replays_are_listed_reordered_and_played(self):
-        # Three replays of a cell without a stage: their playback ends at
-        # once and the title comes back by itself.
+        # Three replays of stage 1099, which the game has no folder for
+        # (every world-map cell has a stage): their playback ends at once
+        # and the title comes back by itself.
         for number, name, score in ((0, "Cara", 200), (1, "Abel", 300), (2, "Bert", 100)):
             path = os.path.join(self.folder, "Replay", "QDV_Replay%04d.rpy" % number)
-            viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 2, 1), 30)
+            viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 9, 9), 30)
         self.screen.skip_to_title_menu()
         e2e.tap_keys(self.window, "Up", "Up", "z")
         x, y = self.screen.point(34, 260 + 16)
