@@ -131,10 +131,13 @@ class Screen:
     def decline_replay(self):
         """After a stage played from the world map: waits for the replay
         question, answers No (cancel, then OK) and waits for it to close."""
-        e2e.wait_until(lambda: self.shows(self.grab(), QUESTION_POINT, QUESTION), 10, 0.1, "the replay question")
+        e2e.wait_until(self.question_shown, 10, 0.1, "the replay question")
         e2e.tap_keys(self.window, "x", "z")
-        e2e.wait_until(lambda: not self.shows(self.grab(), QUESTION_POINT, QUESTION), 10, 0.1,
-                       "the replay question closed")
+        e2e.wait_until(lambda: not self.question_shown(), 10, 0.1, "the replay question closed")
+
+    def question_shown(self, image=None):
+        """Whether the replay question lies over the world map."""
+        return self.shows(image or self.grab(), QUESTION_POINT, QUESTION)
 
     def choose_stage(self):
         """On the world map: plays the cell under the cursor."""

@@ -55,14 +55,15 @@ class LiftRideTest(game_screens.GameWindowTest):
             # The main goal's course clear waits for OK; the map returns with
             # the replay question, answered No.
             def map_or_ok():
-                if self.screen.shown_page(self.screen.grab()) is not None:
+                image = self.screen.grab()
+                if self.screen.shown_page(image) is not None or self.screen.question_shown(image):
                     return True
                 e2e.tap_keys(self.window, "z")
                 return False
 
             e2e.wait_until(map_or_ok, 60, 0.5, "the world map after the course clear")
-            self.screen.wait_world_map()
             self.screen.decline_replay()
+            self.screen.wait_world_map()
         finally:
             e2e.release_key("Right")
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, "world-map-after-the-goal.png"))

@@ -33,6 +33,7 @@
 #include "bosses/BlackoutScene.h"
 #include "stage/EventRunner.h"
 #include "stage/SceneStarter.h"
+#include "tests/stage/HashChanges.h"
 #include "tests/stage/KedamaHash.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
@@ -299,28 +300,6 @@ TEST_F(Replay, StageWithLiftsAndGoalsReplaysDrawnAndNotAtFrameSkipsZeroAndTwo) {
   runner.WriteStage(11, SourceText("stage/stages/area0011.txt"));
   const ReplayRun live = PlayLive(runner, 11, Person(runner, 41, {}, 1 << 30, false), 1300, Options(true, 0));
   ExpectReplays(live, 11, {Options(false, 0), Options(true, 2)});
-}
-
-// The first object of class T in a list of the map.
-template <class T, class Base> T& Find(StageList<Base>& list) {
-  T* found = nullptr;
-  list.ForEach([&found](Base& object) {
-    if (found == nullptr) found = dynamic_cast<T*>(&object);
-  });
-  if (found == nullptr) throw std::runtime_error("no such object");
-  return *found;
-}
-
-// Each change, made in turn, changes the hash of the running scene.
-template <std::size_t N>
-void ExpectEachChangeShows(StageRunner& runner, const std::pair<const char*, std::function<void()>> (&changes)[N]) {
-  std::uint64_t last = StageStateHash(runner.Scene());
-  for (const auto& [what, change] : changes) {
-    change();
-    const std::uint64_t now = StageStateHash(runner.Scene());
-    EXPECT_NE(now, last) << what;
-    last = now;
-  }
 }
 
 TEST_F(Replay, AChangeToAnyOfTheseActorsBulletsOrGeneratorsShowsInTheHash) {

@@ -19,6 +19,7 @@
 #include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
 #include "engine/headless/HeadlessRenderDevice.h"
+#include "tests/stage/HashChanges.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/KeyScript.h"
@@ -64,15 +65,6 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
 
 INSTANTIATE_TEST_SUITE_P(StandIns, SpecialStage, ::testing::Values(2001, 2011, 2021, 3001));
 
-template <class T> T& Find(AreaMap& map) {
-  T* found = nullptr;
-  map.actors.ForEach([&found](Actor& actor) {
-    if (found == nullptr) found = dynamic_cast<T*>(&actor);
-  });
-  if (found == nullptr) throw std::runtime_error("no such actor");
-  return *found;
-}
-
 TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
   StageRunner runner;
   runner.WriteStage(42, FlatStage(100,
@@ -83,12 +75,12 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
   runner.Start(42, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
   AreaMap& map = *runner.State().CurrentArea();
-  auto& knife = Find<KnifeEnemy>(map);
-  auto& chained = Find<ChainedKedama>(map);
-  auto& train = Find<KedamaTrain>(map);
-  auto& moon = Find<MoonKedama>(map);
-  auto& shy = Find<ShyKedama>(map);
-  auto& duskel = Find<DuskelSceneTrigger>(map);
+  auto& knife = Find<KnifeEnemy>(map.actors);
+  auto& chained = Find<ChainedKedama>(map.actors);
+  auto& train = Find<KedamaTrain>(map.actors);
+  auto& moon = Find<MoonKedama>(map.actors);
+  auto& shy = Find<ShyKedama>(map.actors);
+  auto& duskel = Find<DuskelSceneTrigger>(map.actors);
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"knife phase", [&] { knife.phase -= 1; }},
       {"knife stun", [&] { knife.stunCounter += 1; }},
@@ -108,13 +100,7 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
       {"shy frame", [&] { shy.frame.Next(); }},
       {"duskel box", [&] { duskel.bottom += 1.0f; }},
   };
-  std::uint64_t last = StageStateHash(runner.Scene());
-  for (const auto& [what, change] : changes) {
-    change();
-    const std::uint64_t now = StageStateHash(runner.Scene());
-    EXPECT_NE(now, last) << what;
-    last = now;
-  }
+  ExpectEachChangeShows(runner, changes);
 }
 
 TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
@@ -142,14 +128,14 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
     return waiting;
   };
   EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
 
   runner.State().deathFlag = 1;
   ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
   EXPECT_EQ(sceneFrames(30), 0);
   EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(*runner.State().CurrentArea()).state, kActorActive);
+  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
   int shown = 0;
   for (const DrawCall& call : runner.engine->Device().Draws())
     shown += HeadlessRenderDevice::TextureOf(call) == "Img\\Kelvra\\duskel.png";
