@@ -52,8 +52,7 @@ class LiftRideTest(game_screens.GameWindowTest):
 
             e2e.wait_until(ride_seen, 60, 0.05, "Kelvra riding the yellow lift")
             e2e.write_png(seen["ride"], os.path.join(self.folder, "riding-the-lift.png"))
-            # The main goal's course clear waits for OK; the map returns with
-            # the replay question, answered No.
+            # The course clear waits for OK, then the map returns.
             def map_or_ok():
                 image = self.screen.grab()
                 if self.screen.shown_page(image) is not None or self.screen.question_shown(image):
@@ -62,7 +61,16 @@ class LiftRideTest(game_screens.GameWindowTest):
                 return False
 
             e2e.wait_until(map_or_ok, 60, 0.5, "the world map after the course clear")
-            self.screen.decline_replay()
+            # The main goal's cell stays on this page and offers the replay;
+            # the second exit's figure, on the low ledge she may run under,
+            # leads to another area's page, which offers none.
+            def question_or_other_page():
+                image = self.screen.grab()
+                return self.screen.question_shown(image) or self.screen.shown_page(image) not in (None, 0)
+
+            e2e.wait_until(question_or_other_page, 20, 0.1, "the replay question or the next area's page")
+            if self.screen.question_shown():
+                self.screen.decline_replay()
             self.screen.wait_world_map()
         finally:
             e2e.release_key("Right")
