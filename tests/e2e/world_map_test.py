@@ -70,11 +70,7 @@ class WorldMapTest(game_screens.GameWindowTest):
         self.screen.decline_replay()
         with open(save_path, "rb") as f:
             self.assertEqual(f.read(), saved)
-
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.exit_from_world_map()
 
 
 if __name__ == "__main__":
