@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bosses/BlackoutScene.h"
-#include "stage/GameState.h"
+#include "stage/Player.h"
 #include "stage/SceneStarter.h"
 
 void MeatItem::Init(int blockColumn, int blockRow) {
@@ -42,8 +42,7 @@ bool MeatItem::Take(Player& player) {
     player.darkTimer += kDarkFrames;
     return true;
   }
-  if (gGameState->CurrentArea()->sceneSlot) return false;
+  if (!StartSceneIfFree([](const Handle<Controller>& input) { return new BlackoutScene(input, 1); })) return false;
   Play(player.form == kFormOrb ? kBroomCatchSound : kOrbCatchSound);
-  InstallScene(new BlackoutScene(StageController(player), 1));
   return true;
 }

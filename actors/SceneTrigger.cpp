@@ -1,14 +1,5 @@
 #include "actors/SceneTrigger.h"
 
-#include "stage/GameState.h"
-#include "stage/SceneStarter.h"
-
-bool StartSceneIfFree(EventScene* (*make)(const Handle<Controller>& input)) {
-  if (gGameState->CurrentArea()->sceneSlot) return false;
-  InstallScene(make(StageController(gGameState->player)));
-  return true;
-}
-
 void SceneTrigger::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
   left = static_cast<float>(column) + 0.125f;

@@ -5,10 +5,7 @@
 // is never pushed out.
 #include "bosses/EventSceneStandIns.h"
 #include "stage/Actor.h"
-
-// Installs the scene that make builds with the stage's input, unless the
-// current map's slot already holds one; true when it did.
-bool StartSceneIfFree(EventScene* (*make)(const Handle<Controller>& input));
+#include "stage/SceneStarter.h"
 
 template <class T> EventScene* MakeScene(const Handle<Controller>& input) { return new T(input); }
 

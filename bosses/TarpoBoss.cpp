@@ -1,10 +1,10 @@
 #include "bosses/TarpoBoss.h"
 
 #include "stage/EventRunner.h"
-#include "stage/Player.h"
 #include "stage/SceneStarter.h"
 
 void TarpoBoss::Update() {
-  if (updates == 2 || ++updates != 2) return;
-  InstallScene(new EventRunner(StageController(*player), "Data\\Event\\TarpoEvent.dat"));
+  if (talked || ++updates < 2) return;
+  talked = StartSceneIfFree(
+      [](const Handle<Controller>& input) { return new EventRunner(input, "Data\\Event\\TarpoEvent.dat"); });
 }

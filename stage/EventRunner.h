@@ -3,8 +3,8 @@
 // the player, lets it settle (fall and land) for 21 updates, runs the script
 // from the 21st frame until the script is dead, and then gives the controls
 // back and finishes in that frame. Actors, items, bullets and effects are
-// drawn but not updated meanwhile. Start one with InstallScene
-// (stage/SceneStarter.h) and the controller of StageController.
+// drawn but not updated meanwhile. Start one with StartSceneIfFree
+// (stage/SceneStarter.h), which gives it the controller of StageController.
 #include <string>
 
 #include "engine/Controller.h"

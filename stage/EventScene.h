@@ -1,8 +1,8 @@
 #pragma once
 // The base of every scene that takes an area map's scene slot: while the
 // slot holds a scene the stage runs it instead of play, until the scene sets
-// its finished byte. Its maker installs it and sets the three pointers with
-// InstallScene (stage/SceneStarter.h).
+// its finished byte. Its starter installs it and sets the three pointers with
+// StartSceneIfFree (stage/SceneStarter.h).
 #include <cstdint>
 
 class AreaMap;

@@ -230,11 +230,10 @@ void Player::UpdateDarkForm() {
     darkTimer -= 1;
     return;
   }
-  // The blackout that ends the form waits for the scene slot to be free, so
-  // that no running scene is replaced.
-  if (gGameState->CurrentArea()->sceneSlot) return;
+  // The blackout that ends the form waits for a free scene slot; the timer
+  // stays run out meanwhile.
+  if (!StartSceneIfFree([](const Handle<Controller>& input) { return new BlackoutScene(input, 0); })) return;
   darkTimer = 0;
-  InstallScene(new BlackoutScene(StageController(*this), 0));
 }
 
 void Player::UpdateCarrying() {

@@ -6,6 +6,12 @@ const Handle<Controller>& StageController(const Player& player) {
   return player.savedInput ? player.savedInput : player.input;
 }
 
+bool StartSceneIfFree(const SceneMaker& make) {
+  if (gGameState->CurrentArea()->sceneSlot) return false;
+  InstallScene(make(StageController(gGameState->player)));
+  return true;
+}
+
 void InstallScene(EventScene* scene) {
   AreaMap* map = gGameState->CurrentArea();
   map->sceneSlot.Reset(scene);

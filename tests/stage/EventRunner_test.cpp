@@ -25,12 +25,12 @@ class EventRunnerTest : public ::testing::Test {
   // starts one, and the play frame that hands the stage to it.
   EventRunner& StartRunner(const char* script) {
     if (script != nullptr) runner.folder.Write("Data/Event/Test.dat", script);
-    auto* started = new EventRunner(StageController(runner.Hero()), "Data\\Event\\Test.dat");
-    InstallScene(started);
+    EXPECT_TRUE(StartSceneIfFree(
+        [](const Handle<Controller>& input) { return new EventRunner(input, "Data\\Event\\Test.dat"); }));
     held = runner.State().CurrentArea()->sceneSlot;  // kept past its end
     Frame();
     EXPECT_EQ(runner.Scene().state, StageScene::kAreaScene);
-    return *started;
+    return static_cast<EventRunner&>(*held);
   }
   void Frame(PadFrame held = 0) {
     pad->Hold(held);

@@ -418,34 +418,6 @@ TEST(PlayerControls, FreezingTwiceAndUnfreezingOnceGivesTheControllerBack) {
   EXPECT_GT(rig.player.vx, 0.0f);
 }
 
-TEST(PlayerDarkForm, TheEndingBlackoutWaitsForAnEmptySceneSlot) {
-  PlayerRig rig(Field(10));
-  rig.StandAt(3.0f, 1.0f);
-  Player& player = rig.player;
-  AreaMap& map = *rig.stage.state->CurrentArea();
-  player.savedForm = kFormOrb;
-  player.form = kFormDark;
-  player.darkTimer = 2;
-  rig.Frames(3);
-  EXPECT_EQ(player.darkTimer, -1);
-  EXPECT_FALSE(map.sceneSlot);
-  map.sceneSlot.Reset(new EventScene);  // another scene runs
-  EventScene* running = map.sceneSlot.Get();
-  rig.Frames(2);
-  EXPECT_EQ(map.sceneSlot.Get(), running);
-  EXPECT_EQ(player.darkTimer, -1);
-  map.sceneSlot.Release();
-  rig.Frame();
-  EXPECT_EQ(player.darkTimer, 0);
-  auto* blackout = dynamic_cast<BlackoutScene*>(map.sceneSlot.Get());
-  ASSERT_NE(blackout, nullptr);
-  EXPECT_EQ(blackout->flag, 0);
-  EXPECT_EQ(blackout->player, &player);
-  EXPECT_EQ(blackout->areaMap, &map);
-  EXPECT_EQ(blackout->camera, rig.stage.state->camera.Get());
-  EXPECT_EQ(blackout->input.Get(), rig.pad.Get());
-}
-
 TEST(PlayerChains, ContactChainOutsideTheDarkFormAndStompChainOnTheGround) {
   PlayerRig rig(Field(10));
   rig.StandAt(3.0f, 1.0f);

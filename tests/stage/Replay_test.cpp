@@ -478,7 +478,7 @@ TEST(ReplayHash, AChangeToAnyShooterCarriableOrItemFieldShows) {
   auto& broom = PopItem<BroomItem>(state, 2, 4);
   auto& orb = PopItem<OrbItem>(state, 3, 4);
   auto& meat = PopItem<MeatItem>(state, 4, 4);
-  InstallScene(new BlackoutScene(pad, 1));
+  ASSERT_TRUE(StartSceneIfFree([](const Handle<Controller>& input) { return new BlackoutScene(input, 1); }));
   auto& blackout = *static_cast<BlackoutScene*>(map.sceneSlot.Get());
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"green sway", [&] { green.swayPhase += 1; }},

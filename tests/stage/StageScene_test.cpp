@@ -9,6 +9,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
+#include "stage/SceneStarter.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tests/support/stage/StageRunner.h"
@@ -318,11 +319,7 @@ class SlotScene : public EventScene {
   void Update() override {
     if (++updates < frames) return;
     if (ending == Ending::kReleaseSlot) areaMap->sceneSlot.Release();
-    if (ending == Ending::kReplaceItself) {
-      auto* next = new SlotScene(2, Ending::kReleaseSlot);
-      next->areaMap = areaMap;
-      areaMap->sceneSlot.Reset(next);
-    }
+    if (ending == Ending::kReplaceItself) InstallScene(new SlotScene(2, Ending::kReleaseSlot));
     if (ending == Ending::kReachGoal) gGameState->goalFlag = 1;
     if (ending == Ending::kMoveToArea1) {
       // As the scenes that carry the player into another area do.
@@ -341,15 +338,16 @@ class SlotScene : public EventScene {
   int draws = 0;
 };
 
+// Starts a SlotScene in the running stage's free slot.
+SlotScene* StartSlotScene(int frames, SlotScene::Ending ending) {
+  EXPECT_TRUE(StartSceneIfFree([=](const Handle<Controller>&) { return new SlotScene(frames, ending); }));
+  return static_cast<SlotScene*>(gGameState->CurrentArea()->sceneSlot.Get());
+}
+
 TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   ScriptedStage stage(FlatStage(300));
   stage.ToPlay();
-  auto install = [&](SlotScene* scene) {
-    stage.Map().sceneSlot.Reset(scene);
-    scene->areaMap = &stage.Map();
-    return scene;
-  };
-  SlotScene* first = install(new SlotScene(3, SlotScene::Ending::kReleaseSlot));
+  SlotScene* first = StartSlotScene(3, SlotScene::Ending::kReleaseSlot);
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kAreaScene);
   EXPECT_EQ(first->draws, 1);
@@ -359,7 +357,7 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
   EXPECT_FALSE(stage.Map().sceneSlot);
 
-  install(new SlotScene(1, SlotScene::Ending::kReplaceItself));
+  StartSlotScene(1, SlotScene::Ending::kReplaceItself);
   stage.Frame();
   stage.Frame();  // the scene ends, leaving its successor in the slot
   EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
@@ -370,7 +368,7 @@ TEST(StageAreaScene, RunsTheSlotsSceneUntilItFinishes) {
   EXPECT_EQ(stage.Scene().state, StageScene::kPlay);
   EXPECT_FALSE(stage.Map().sceneSlot);
 
-  install(new SlotScene(1, SlotScene::Ending::kReachGoal));
+  StartSlotScene(1, SlotScene::Ending::kReachGoal);
   stage.Frame();
   stage.Frame();
   EXPECT_EQ(stage.Scene().state, StageScene::kCourseClear);
@@ -388,9 +386,7 @@ TEST(StageAreaScene, AFinishedSceneLeavesTheSlotOfTheAreaItMovedTo) {
                       "########################\n"
                       "end\n");
   stage.ToPlay();
-  auto* scene = new SlotScene(1, SlotScene::Ending::kMoveToArea1);
-  stage.Map().sceneSlot.Reset(scene);
-  scene->areaMap = &stage.Map();
+  SlotScene* scene = StartSlotScene(1, SlotScene::Ending::kMoveToArea1);
   const Handle<EventScene> held = stage.Map().sceneSlot;
   stage.Frame();
   stage.Frame();  // moves to area 1 and finishes there
