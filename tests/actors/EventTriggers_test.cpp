@@ -1,5 +1,5 @@
 // The event triggers: each starts its scene in the frame its view test
-// first holds, once, and waits while the scene slot is taken.
+// first holds, once.
 #include <gtest/gtest.h>
 
 #include "actors/DuskelSceneTrigger.h"
@@ -45,24 +45,6 @@ TEST_F(Triggers, TheConversationTriggersFireOnceInTheFrameTheyComeNearTheView) {
     EXPECT_EQ(dynamic_cast<StandInEventScene&>(*Slot()).input.Get(), rig.player.input.Get());
     Slot()->Update();
     EXPECT_EQ(Slot()->finished, 1);
-  }
-}
-
-TEST_F(Triggers, ATakenSlotDelaysFiringAFrameAndKeepsTheRunningScene) {
-  Handle<Actor> triggers[] = {Handle<Actor>(rig.Add<BriselSceneTrigger>(5, 5)),
-                              Handle<Actor>(rig.Add<OviStageTrigger>(0, 0)),
-                              Handle<Actor>(rig.Add<DuskelSceneTrigger>(5, 5))};
-  for (Handle<Actor>& trigger : triggers) {
-    Handle<EventScene> running(new EventScene);
-    Slot() = running;
-    trigger->Update();
-    EXPECT_EQ(Slot().Get(), running.Get());
-    EXPECT_NE(trigger->state, kActorFinished);
-    Slot().Release();
-    trigger->Update();
-    ASSERT_TRUE(Slot());
-    EXPECT_NE(Slot().Get(), running.Get());
-    EXPECT_NE(trigger->state, kActorWaiting);
   }
 }
 

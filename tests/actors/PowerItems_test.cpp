@@ -136,23 +136,6 @@ TEST(PowerItems, AnItemHalfATileBeyondThePlayersEdgeIsNotTaken) {
   EXPECT_EQ(meat.dead, 1);
 }
 
-TEST(PowerItems, AMeatFindingTheSceneSlotTakenWaitsAFrame) {
-  PlayerRig rig(Field(12));
-  rig.StandAt(5.0f, 1.0f);
-  AreaMap& map = *rig.stage.state->CurrentArea();
-  map.sceneSlot.Reset(new EventScene);
-  const EventScene* running = map.sceneSlot.Get();
-  MeatItem& meat = Pop<MeatItem>(rig, 5, 0);
-  meat.Update();
-  EXPECT_EQ(meat.dead, 0);
-  EXPECT_EQ(map.sceneSlot.Get(), running);
-  EXPECT_EQ(rig.Log(kOrbSound), 0);
-  map.sceneSlot.Release();
-  meat.Update();
-  EXPECT_EQ(meat.dead, 1);
-  EXPECT_NE(dynamic_cast<BlackoutScene*>(map.sceneSlot.Get()), nullptr);
-}
-
 TEST(BlackoutScene, ChangesTheFormInUpdate67AndEndsIn136) {
   for (const std::uint8_t flag : {1, 0}) {
     PlayerRig rig(Field(12));

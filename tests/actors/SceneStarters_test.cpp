@@ -1,0 +1,127 @@
+// Every starter of a scene, with the scene slot free and with another scene
+// in it: a starter's scene starts in the first update that finds the slot
+// free, and a scene already running is never pushed out.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "actors/DuskelSceneTrigger.h"
+#include "actors/MeatItem.h"
+#include "actors/OviStageTrigger.h"
+#include "actors/SceneTrigger.h"
+#include "bosses/BlackoutScene.h"
+#include "bosses/TarpoBoss.h"
+#include "stage/EventRunner.h"
+#include "tests/actors/KedamaRig.h"
+
+namespace {
+
+struct Starter {
+  const char* name;
+  // Readies the starter so that the rig's next play frame would start its
+  // scene; returns a probe of what the starter keeps of having started.
+  std::function<std::function<int()>(KedamaRig& rig)> ready;
+  // The input that the slot's scene was given when it is this starter's
+  // scene, else null.
+  std::function<const Controller*(const EventScene& scene)> inputOf;
+};
+
+template <class Trigger, class Scene> Starter TriggerStarter(const char* name, ActorState doneState) {
+  return {name,
+          [doneState](KedamaRig& rig) {
+            Handle<Trigger> trigger = rig.Add<Trigger>(5, 5);
+            return std::function<int()>([trigger, doneState] { return trigger->state == doneState; });
+          },
+          [](const EventScene& scene) {
+            const auto* mine = dynamic_cast<const Scene*>(&scene);
+            return mine != nullptr ? mine->input.Get() : nullptr;
+          }};
+}
+
+const Controller* BlackoutInput(const EventScene& scene, std::uint8_t flag) {
+  const auto* blackout = dynamic_cast<const BlackoutScene*>(&scene);
+  return blackout != nullptr && blackout->flag == flag ? blackout->input.Get() : nullptr;
+}
+
+Starter MeatStarter() {
+  return {"meat",
+          [](KedamaRig& rig) {
+            rig.StandAt(5.0f, 1.0f);
+            Handle<MeatItem> meat(new MeatItem);
+            meat->Init(5, 0);  // popped from the block under the player
+            meat->player = &rig.player;
+            rig.stage.state->CurrentArea()->items.push_back(Handle<ItemBase>(meat));
+            return std::function<int()>([meat] { return meat->dead; });
+          },
+          [](const EventScene& scene) { return BlackoutInput(scene, 1); }};
+}
+
+Starter DarkFormEndStarter() {
+  return {"dark form's end",
+          [](KedamaRig& rig) {
+            Player& player = rig.player;
+            player.savedForm = kFormOrb;
+            player.form = kFormDark;
+            player.darkTimer = 0;
+            rig.Play();  // the timer runs out
+            return std::function<int()>([&player] { return player.darkTimer; });
+          },
+          [](const EventScene& scene) { return BlackoutInput(scene, 0); }};
+}
+
+Starter TarpoStarter() {
+  return {"Tarpo",
+          [](KedamaRig& rig) {
+            Handle<TarpoBoss> tarpo = rig.Add<TarpoBoss>(10, 1);
+            rig.Play();  // she talks in her second update
+            return std::function<int()>([tarpo] { return tarpo->talked; });
+          },
+          [](const EventScene& scene) {
+            const auto* talk = dynamic_cast<const EventRunner*>(&scene);
+            return talk != nullptr ? talk->script->input.Get() : nullptr;
+          }};
+}
+
+TEST(SceneStarters, StartInTheFirstUpdateThatFindsTheSlotFreeAndLeaveARunningSceneBe) {
+  const Starter starters[] = {
+      TriggerStarter<BriselSceneTrigger, BriselScene>("Brisel trigger", kActorFinished),
+      TriggerStarter<SelunaiSceneTrigger, SelunaiScene>("Selunai trigger", kActorFinished),
+      TriggerStarter<OviStageTrigger, OviStageScene>("flying stage trigger", kActorFinished),
+      TriggerStarter<DuskelSceneTrigger, DuskelScene>("Duskel trigger", kActorActive),
+      MeatStarter(),
+      DarkFormEndStarter(),
+      TarpoStarter(),
+  };
+  for (const Starter& starter : starters) {
+    for (const bool taken : {false, true}) {
+      SCOPED_TRACE(std::string(starter.name) + (taken ? ", slot taken" : ", slot free"));
+      KedamaRig rig(Field(20));
+      Handle<EventScene>& slot = rig.stage.state->CurrentArea()->sceneSlot;
+      const std::function<int()> started = starter.ready(rig);
+      ASSERT_FALSE(slot);
+      const int before = started();
+      if (taken) {
+        // A scene that another starter installed earlier in the frame.
+        ASSERT_TRUE(StartSceneIfFree([](const Handle<Controller>&) { return new EventScene; }));
+        const Handle<EventScene> running = slot;
+        const std::size_t sounds = HeadlessAudioDevice::Current()->Log().Lines().size();
+        rig.Plays(3);
+        EXPECT_EQ(slot.Get(), running.Get());
+        EXPECT_EQ(running->areaMap, rig.stage.state->CurrentArea());
+        EXPECT_EQ(running->finished, 0);
+        EXPECT_EQ(started(), before);  // still waiting, and silent
+        EXPECT_EQ(HeadlessAudioDevice::Current()->Log().Lines().size(), sounds);
+        slot.Release();  // the running scene finished
+      }
+      rig.Play();
+      ASSERT_TRUE(slot);
+      EXPECT_EQ(starter.inputOf(*slot), rig.pad.Get());
+      EXPECT_EQ(slot->areaMap, rig.stage.state->CurrentArea());
+      EXPECT_EQ(slot->player, &rig.player);
+      EXPECT_EQ(slot->camera, rig.stage.state->camera.Get());
+      EXPECT_NE(started(), before);
+    }
+  }
+}
+
+}  // namespace
