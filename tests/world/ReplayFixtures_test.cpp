@@ -1,6 +1,6 @@
 // The check of the kept replays: each stand-in stage's replay in
-// tests/replays, played as the game plays it from the title, drawn and not,
-// must end as its .expect file says, within its recorded frames.
+// tests/replays, and each variant there, played as the game plays it from
+// the title, drawn and not, must end as its .expect file says.
 #include <gtest/gtest.h>
 
 #include "tests/support/stage/StageFixture.h"
@@ -18,38 +18,40 @@ bool HasSecondGoal(const StageDescription& stage) {
   return false;
 }
 
+// Every stage's plain one (missing ones fail the check) and every kept
+// replay of the folder.
+std::vector<FixtureId> FixturesToPlay(const StandInWorld& world) {
+  std::vector<FixtureId> fixtures;
+  for (const StandInStage& stage : world.stages)
+    if (stage.id >= 0 && stage.error.empty()) fixtures.push_back({stage.id, ""});  // else the data lint's to report
+  try {
+    for (const FixtureId& found : FindFixtures(KeptReplayFolder()))
+      if (!found.variant.empty() || world.Find(found.stageId) == nullptr) fixtures.push_back(found);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  return fixtures;
+}
+
 class KeptReplays : public ::testing::TestWithParam<bool> {};
 
-TEST_P(KeptReplays, EveryStandInStagePlaysToItsRecordedEnd) {
+TEST_P(KeptReplays, EveryKeptReplayPlaysToItsRecordedEnd) {
   const bool draw = GetParam();
   const StandInWorld world;
   StageRunner runner;
   world.WriteInto(runner.folder);
-  for (const StandInStage& stage : world.stages) {
-    if (stage.id < 0 || !stage.error.empty()) continue;  // the data lint's to report
-    SCOPED_TRACE(FixturePath(stage.id, ".rpy") + (draw ? ", drawn" : ", not drawn"));
-    ReplayOutcome expected;
-    ReplayFile replay(ReplayFile::kRead);
-    ByteBuffer inputs;
-    try {
-      expected = ParseOutcome(SourceText(FixturePath(stage.id, ".expect")), FixturePath(stage.id, ".expect"));
-      inputs = ReadReplayInputs(runner, SourceText(FixturePath(stage.id, ".rpy")), stage.id, replay);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what() << "; record it: " << RecordCommand(stage.id);
+  for (const FixtureId& fixture : FixturesToPlay(world)) {
+    SCOPED_TRACE(FixturePath(fixture, ".rpy") + (draw ? ", drawn" : ", not drawn"));
+    const StandInStage* stage = world.Find(fixture.stageId);
+    if (stage == nullptr || !stage->error.empty()) {
+      ADD_FAILURE() << "no stage of the world plays it";
       continue;
     }
-    const PlayedReplay played = PlayReplay(runner, stage.id, inputs, draw);
-    EXPECT_TRUE(played.finished) << "the stage did not finish within the " << expected.frames << " recorded frames";
-    std::string differences;
-    for (const std::string& difference : OutcomeDifferences(expected, played.outcome))
-      differences += "\n  " + difference;
-    if (!differences.empty())
-      ADD_FAILURE() << "the playback ended otherwise:" << differences
-                    << "\nif play was changed on purpose, record it again (" << RecordCommand(stage.id)
-                    << "), or when only the hash moved: " << RehashCommand(stage.id);
-    EXPECT_EQ(replay.score, expected.score) << "the replay file's score";
-    EXPECT_EQ(expected.result, HasSecondGoal(stage.description) ? 2 : 1)
-        << "the replay ends at figure 64 where the stage has one, else at its goal";
+    const FixtureCheck check = CheckFixture(runner, fixture, KeptReplayFolder(), draw);
+    for (const std::string& failure : check.failures) ADD_FAILURE() << failure;
+    if (!fixture.variant.empty() || !check.failures.empty()) continue;
+    EXPECT_TRUE(check.kept.finished && check.kept.result == (HasSecondGoal(stage->description) ? 2 : 1))
+        << "a plain kept replay ends at figure 64 where the stage has one, else at its goal";
   }
 }
 
