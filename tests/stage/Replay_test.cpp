@@ -260,7 +260,7 @@ class Talker {
 };
 
 TEST_F(Replay, TheTarpoTalkReplaysFrameForFrame) {
-  runner.WriteStage(20, SourceText("stage/stages/area0020.txt"));
+  runner.WriteStage(20, SourceText("bosses/stages/area0020.txt"));
   runner.folder.Write("Data/Event/TarpoEvent.dat", std::string(kTarpoTalk));
   ReplayOptions live;
   live.frameSkip = 2;
