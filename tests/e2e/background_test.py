@@ -15,9 +15,9 @@ import wine_e2e as e2e
 
 KELVRA = (0xD0, 0x60, 0x60)
 # Stage id and whether its background moves while the view stands still.
-BACKGROUND_STAGES = [("0000", False), ("1000", True), ("2000", False), ("3000", False), ("4000", False),
-                     ("4010", False), ("5000", True), ("5010", True), ("6000", False), ("6010", False),
-                     ("6020", False), ("6030", False), ("6001", True), ("7000", True)]
+BACKGROUND_STAGES = [("0000", False), ("1000", True), ("2021", False), ("3000", False), ("4000", False),
+                     ("4021", False), ("5000", True), ("5021", True), ("6000", False), ("6021", False),
+                     ("6020", False), ("6031", False), ("6001", True), ("7000", True)]
 # The backdrop sampled: above the ground and the ledge, right of Kelvra's
 # start, below the top edge; view units, every STEP-th point.
 BACKDROP = (400, 100, 620, 380)

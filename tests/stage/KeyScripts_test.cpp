@@ -37,9 +37,9 @@ TEST_P(KeyScriptStage, ClearsItsStageAndReplaysAtFrameSkipsZeroAndTwo) {
   const ReplayRun live =
       PlayLive(runner, stage, script, static_cast<int>(keys.Size() / kPadFrameBytes) + kUpdatesBeforePlay + 600, watch);
   ASSERT_TRUE(live.finished) << name;
-  EXPECT_EQ(runner.State().result, 1);  // the first exit's goal
-  if (stage == 1021) EXPECT_TRUE(shotAt);
-  if (stage == 3021) EXPECT_TRUE(carried && thrown);
+  EXPECT_EQ(runner.State().result, stage == 1010 ? 2 : 1);  // 1010 ends at the second exit's figure
+  EXPECT_TRUE(stage != 1010 || shotAt);
+  EXPECT_TRUE(stage != 3011 || (carried && thrown));
   for (const int frameSkip : {0, 2}) {
     ReplayOptions playback;
     playback.frameSkip = frameSkip;
@@ -49,6 +49,6 @@ TEST_P(KeyScriptStage, ClearsItsStageAndReplaysAtFrameSkipsZeroAndTwo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShooterAndCarriableStages, KeyScriptStage, ::testing::Values(1021, 3021));
+INSTANTIATE_TEST_SUITE_P(ShooterAndCarriableStages, KeyScriptStage, ::testing::Values(1010, 3011));
 
 }  // namespace

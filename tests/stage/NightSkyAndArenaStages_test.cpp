@@ -54,7 +54,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   const ReplayRun live = PlayLive(runner, id, KeyScriptInput(keys),
                                   static_cast<int>(keys.Size() / kPadFrameBytes) + kUpdatesBeforePlay, options);
   ASSERT_TRUE(live.finished) << "stage " << id;
-  EXPECT_EQ(runner.State().result, 1);  // cleared
+  EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
   EXPECT_GE(areaScenes, 1);  // its trigger started a scene
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
@@ -63,7 +63,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StandIns, SpecialStage, ::testing::Values(2001, 2011, 2021, 3001));
+INSTANTIATE_TEST_SUITE_P(StandIns, SpecialStage, ::testing::Values(2000, 2001, 2010, 3001));
 
 TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
   StageRunner runner;

@@ -260,7 +260,7 @@ class Talker {
 };
 
 TEST_F(Replay, TheTarpoTalkReplaysFrameForFrame) {
-  runner.WriteStage(20, SourceText("stage/stages/area0020.txt"));
+  runner.WriteStage(20, SourceText("bosses/stages/area0020.txt"));
   runner.folder.Write("Data/Event/TarpoEvent.dat", std::string(kTarpoTalk));
   ReplayOptions live;
   live.frameSkip = 2;
@@ -465,9 +465,9 @@ template <class T> T& PopItem(GameState& state, int column, int row) {
 
 TEST(ReplayHash, AChangeToAnyShooterCarriableOrItemFieldShows) {
   StageRunner runner;
-  runner.WriteStage(1021, SourceText("stage/stages/area1021.txt"));
+  runner.WriteStage(1010, SourceText("stage/stages/area1010.txt"));
   Handle<ScriptedPad> pad(new ScriptedPad);
-  runner.Start(1021, pad, pad, Handle<Controller>());
+  runner.Start(1010, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
   GameState& state = runner.State();
   AreaMap& map = *state.CurrentArea();

@@ -5,15 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/stage/StageFixture.h"
 #include "tools/datagen/Cp932Text.h"
 #include "tools/maptool/StageSource.h"
 #include "tools/maptool/StageWriter.h"
 
 namespace {
 
-// The tables the data generator is given (those that exist).
-const char* const kTables[] = {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "bosses/assets.txt",
-                               "frontend/assets.txt"};
 const char kAreaPrefix[] = "Data\\Area\\Area";
 
 std::string SourceRoot() { return QDV_SOURCE_DIR; }
@@ -29,10 +27,8 @@ int StageIdOfPath(const std::string& path) {
 }
 
 StandInWorld::StandInWorld() {
-  for (const char* table : kTables) {
-    const std::filesystem::path path = std::filesystem::path(SourceRoot()) / table;
-    if (!std::filesystem::exists(path)) continue;
-    for (const AssetLine& line : ReadAssetTable(path.string())) {
+  for (const char* table : kAssetTables) {
+    for (const AssetLine& line : ReadAssetTable((std::filesystem::path(SourceRoot()) / table).string())) {
       if (line.kind == "text") texts.push_back(line);
       if (line.kind != "map") continue;
       StandInStage stage;

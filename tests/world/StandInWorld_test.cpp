@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "frontend/WorldMapArea.h"
@@ -18,9 +19,10 @@ constexpr std::uint8_t kPlayerStart = 16;
 constexpr std::uint8_t kGoal = 48;
 constexpr std::uint8_t kSecondGoal = 64;
 constexpr std::uint8_t kBossMusic = 2;
-// The object codes of the bosses (the actor factory's table).
+// The object codes of the bosses in the actor factory's table (232 is
+// Pyrell's arena, which makes her).
 const std::set<std::uint8_t> kBosses = {136, 137, 140, 152, 153, 154, 169, 170, 185,
-                                        186, 201, 202, 217, 218, 233, 248, 249};
+                                        186, 201, 202, 217, 218, 232, 233, 248, 249};
 
 struct AreaLook {
   std::set<std::uint8_t> scenes;
@@ -77,6 +79,8 @@ TEST(StandInWorld, EveryCellAndTheOpeningStageHasACourseThatKeepsTheRules) {
     EXPECT_TRUE(course.hasTime && course.time > 0) << "a time limit";
     EXPECT_EQ(Count(course, kPlayerStart), 1) << "one player start";
     const bool boss = HasBoss(course);
+    EXPECT_EQ(std::filesystem::path(stage.line.table).parent_path().filename() == "bosses", boss)
+        << stage.line.table << ": a course with a boss is an arena, listed in bosses/assets.txt";
     EXPECT_TRUE(Count(course, kGoal) > 0 || (boss && !exit2)) << "goal figure 48 (or a boss on a cell without exit 2)";
     EXPECT_EQ(Count(course, kSecondGoal) > 0, exit2) << "figure 64 exactly where the cell has exit 2";
     const AreaLook& look = kAreas[id / 1000];

@@ -2,8 +2,12 @@
 // tables kept beside the loaders, or checks that the sources load nothing the
 // tables leave out.
 //
-//   datagen make <source-root> <out-root> <table>...
+//   datagen make [--depfile <file> <target>] <source-root> <out-root> <table>...
 //   datagen check <source-root> <table>...
+//
+// With --depfile, make also writes a make-style dependency file that makes
+// <target> depend on the tables and on every file their lines make data from
+// (from=), so that a build remakes the data when any of them changes.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +74,31 @@ int Make(const std::string& sourceRoot, const std::string& outRoot, const std::v
   return 0;
 }
 
+// A path in a dependency file: blanks and '#' escaped, '$' doubled.
+std::string DepPath(const std::string& path) {
+  std::string escaped;
+  for (char c : path) {
+    if (c == ' ' || c == '#') escaped += '\\';
+    if (c == '$') escaped += '$';
+    escaped += c;
+  }
+  return escaped;
+}
+
+void WriteDepfile(const std::string& depfile, const std::string& target, const std::string& sourceRoot,
+                  const std::vector<std::string>& tables, const std::vector<AssetLine>& lines) {
+  std::set<std::string> inputs(tables.begin(), tables.end());
+  for (const AssetLine& line : lines) {
+    const std::string from = line.Param("from");
+    if (!from.empty()) inputs.insert((fs::path(sourceRoot) / from).string());
+  }
+  std::ofstream out(depfile, std::ios::binary);
+  out << DepPath(target) << ":";
+  for (const std::string& input : inputs) out << " \\\n  " << DepPath(input);
+  out << "\n";
+  if (!out) throw std::runtime_error("cannot write " + depfile);
+}
+
 // The string literals of a source text that name a data file: they start
 // with one of the data folders and end in an extension. "\\\\" reads as '\\'.
 std::vector<std::string> DataPathLiterals(const std::string& source) {
@@ -127,9 +156,24 @@ int Check(const std::string& sourceRoot, const std::vector<AssetLine>& lines) {
 int main(int argc, char** argv) {
   try {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "make" && argc >= 4) return Make(argv[2], argv[3], ReadTables(argv + 4, argv + argc));
+    if (mode == "make") {
+      std::string depfile, target;
+      char** arg = argv + 2;
+      if (argc >= 5 && std::string(argv[2]) == "--depfile") {
+        depfile = argv[3];
+        target = argv[4];
+        arg += 3;
+      }
+      if (argv + argc - arg >= 2) {
+        const std::vector<AssetLine> lines = ReadTables(arg + 2, argv + argc);
+        const int made = Make(arg[0], arg[1], lines);
+        if (!depfile.empty())
+          WriteDepfile(depfile, target, arg[0], std::vector<std::string>(arg + 2, argv + argc), lines);
+        return made;
+      }
+    }
     if (mode == "check" && argc >= 3) return Check(argv[2], ReadTables(argv + 3, argv + argc));
-    std::cerr << "usage: datagen make <source-root> <out-root> <table>...\n"
+    std::cerr << "usage: datagen make [--depfile <file> <target>] <source-root> <out-root> <table>...\n"
                  "       datagen check <source-root> <table>...\n";
     return 2;
   } catch (const std::exception& e) {

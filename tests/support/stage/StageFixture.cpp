@@ -65,6 +65,10 @@ void WriteAssets(TempFolder& folder, const std::string& table) {
   }
 }
 
+void WriteGameAssets(TempFolder& folder) {
+  for (const char* table : kAssetTables) WriteAssets(folder, SourceText(table));
+}
+
 void BuildGrid(GameState& state, const std::vector<std::string>& rows) {
   state.areas = ArrayHandle<AreaMap>(new AreaMap[1], 1);
   state.currentArea = 0;
@@ -99,8 +103,7 @@ std::string SourceText(const std::string& relative) {
 }
 
 EngineStage::EngineStage() {
-  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "frontend/assets.txt"})
-    WriteAssets(folder, SourceText(table));
+  WriteGameAssets(folder);
   engine = std::make_unique<HeadlessEngine>();
   state = std::make_unique<GameState>();
   EmptyMap(20, 15);

@@ -106,9 +106,16 @@ class EngineStage {
   std::unique_ptr<GameState> state;
 };
 
+// The game's asset tables, relative to the source root: those the data
+// generator is given.
+inline constexpr const char* kAssetTables[] = {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt",
+                                               "bosses/assets.txt", "frontend/assets.txt"};
+
 // A stand-in file for every image, glyph sheet and sound line of an asset
 // table (the text of the table).
 void WriteAssets(TempFolder& folder, const std::string& table);
+// The same for every line of every asset table of the game.
+void WriteGameAssets(TempFolder& folder);
 
 // The repository's copy of a file (tables and stand-in stage descriptions).
 std::string SourceText(const std::string& relative);

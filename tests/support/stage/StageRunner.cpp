@@ -27,8 +27,7 @@ class StageDriver : public Task {
 };
 
 StageRunner::StageRunner() {
-  for (const char* table : {"engine/assets.txt", "stage/assets.txt", "actors/assets.txt", "frontend/assets.txt"})
-    WriteAssets(folder, SourceText(table));
+  WriteGameAssets(folder);
   engine = std::make_unique<HeadlessEngine>();
 }
 
