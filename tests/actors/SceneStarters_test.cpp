@@ -73,8 +73,8 @@ Starter TarpoStarter() {
   return {"Tarpo",
           [](KedamaRig& rig) {
             Handle<TarpoBoss> tarpo = rig.Add<TarpoBoss>(10, 1);
-            rig.Play();  // she talks in her second update
-            return std::function<int()>([tarpo] { return tarpo->talked; });
+            rig.Play();  // she talks in her second update, and then fights
+            return std::function<int()>([tarpo] { return tarpo->phase; });
           },
           [](const EventScene& scene) {
             const auto* talk = dynamic_cast<const EventRunner*>(&scene);
