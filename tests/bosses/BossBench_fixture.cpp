@@ -1,0 +1,55 @@
+#include "tests/bosses/BossBench.h"
+
+#include "stage/EventScript.h"
+#include "tests/support/stage/StageFixture.h"
+#include "tests/world/StandInWorld.h"
+
+namespace {
+
+struct BenchArena {
+  int stageId;
+  const char* description;  // relative to the source root
+};
+
+// One line per arena.
+const BenchArena kArenas[] = {
+    {20, "tests/bosses/stages/area0020.txt"},
+};
+
+}  // namespace
+
+void WriteBenchWorld(StageRunner& runner) {
+  StandInWorld().WriteInto(runner.folder);
+  for (const BenchArena& arena : kArenas) runner.WriteStage(arena.stageId, SourceText(arena.description));
+}
+
+BossBench::BossBench() : pad(new ScriptedPad) { WriteBenchWorld(runner); }
+
+void BossBench::Start(int stageId, int lives) {
+  pad->Hold(0);
+  runner.Start(stageId, Handle<Controller>(pad), Handle<Controller>(pad), Handle<Controller>(), lives);
+  if (runner.FramesUntil(StageScene::kPlay, 1000) >= 1000) throw std::runtime_error("the stage never began play");
+}
+
+void BossBench::Frame(PadFrame held, bool draw) {
+  pad->Hold(held);
+  runner.Frame(draw);
+}
+
+void BossBench::Frames(int count, PadFrame held) {
+  for (int i = 0; i < count; ++i) Frame(held);
+}
+
+int BossBench::FramesUntil(const std::function<bool()>& done, int limit, PadFrame held) {
+  int frames = 0;
+  while (!done() && frames < limit) {
+    Frame(held);
+    ++frames;
+  }
+  return frames;
+}
+
+int BossBench::PassTalk(int limit) {
+  return FramesUntil([this] { return Scene().state != StageScene::kAreaScene; }, limit,
+                     Buttons({EventScript::kSkipButton}));
+}
