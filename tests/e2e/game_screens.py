@@ -115,7 +115,7 @@ class Screen:
         return e2e.press_until(self.window, key, lambda: shown(self.grab()), what, timeout)
 
     def wait(self, shown, what, timeout=30):
-        return e2e.wait_until(lambda: shown(self.grab()), timeout, 0.05, what)
+        return e2e.wait_until(lambda: shown(self.grab()), timeout, e2e.SCREEN_POLL, what)
 
     # The logo and the title.
 

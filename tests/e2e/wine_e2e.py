@@ -24,6 +24,8 @@ KEY_GAP = 0.3
 # A key held this long with no effect on the screen was not taken as a press
 # (the game missed its last release): it is let go and pressed again.
 REPRESS_AFTER = 5.0
+# Seconds between two looks at the screen while waiting on it.
+SCREEN_POLL = 0.1
 
 
 class E2EError(AssertionError):
@@ -181,9 +183,10 @@ def press_until(window, key, shown, what, timeout=DEFAULT_TIMEOUT, repress=True)
         left = deadline - time.monotonic()
         hold_key(window, key)
         try:
-            value = poll(shown, min(left, REPRESS_AFTER) if repress else left, 0.05)
+            value = poll(shown, min(left, REPRESS_AFTER) if repress else left, SCREEN_POLL)
         finally:
             release_key(key)
+        value = value or shown()
         if value:
             return value
         if time.monotonic() >= deadline:
@@ -303,7 +306,7 @@ def read_bmp(path):
 def _xwd(*args):
     """xwd's dump of a window. xwd fails with an X error when a window closes
     while it reads the screen: then it reads again."""
-    for attempt in range(5):
+    for _ in range(5):
         result = subprocess.run(["xwd", "-silent"] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 timeout=DEFAULT_TIMEOUT)
         if result.returncode == 0:
@@ -376,5 +379,5 @@ def read_bmp_written(path, timeout=DEFAULT_TIMEOUT):
             return False
         return len(data) >= 6 and len(data) >= struct.unpack_from("<I", data, 2)[0]
 
-    wait_until(written, timeout, 0.05, "%s to be written" % path)
+    wait_until(written, timeout, SCREEN_POLL, "%s to be written" % path)
     return read_bmp(path)
