@@ -1,8 +1,10 @@
 """Every background stage in one game run, as a person visits them: each
 cell played from the world map (a save puts the cursor on it), a screenshot
-once Kelvra has dropped in and play has begun (and, for backgrounds that
-move by themselves, another once the backdrop has moved), then the pause
-menu's quit back to the map, back to the title and on to the next."""
+once Kelvra has dropped in and a second of play has passed (the HUD's time
+has counted down once; a backdrop that runs by itself has moved by then),
+and for backgrounds that move by themselves another once the backdrop has
+moved on; then the pause menu's quit back to the map, back to the title and
+on to the next."""
 
 import os
 import sys
@@ -21,6 +23,8 @@ BACKGROUND_STAGES = [("0000", False), ("1000", True), ("2000", False), ("3000", 
 # start, below the top edge; view units, every STEP-th point.
 BACKDROP = (400, 100, 620, 380)
 STEP = 5
+# The HUD's time left (view units: left, bottom, width, height).
+TIME_LEFT = (388, 440, 52, 16)
 
 
 def backdrop(screen, image):
@@ -40,8 +44,19 @@ class BackgroundTest(game_screens.GameWindowTest):
         return (count_close(image, x, y, size, size, KELVRA, 10) > size * size // 3
                 and self.screen.play_shown(image))
 
+    def time_left(self, image):
+        """Where the HUD's time left shows its white digits."""
+        left, bottom, width, height = TIME_LEFT
+        x0, y0 = self.screen.point(left, bottom + height)
+        return [game_screens.close_to(image.pixel(x, y), game_screens.WHITE, 40)
+                for y in range(y0, y0 + int(height * self.screen.scale))
+                for x in range(x0, x0 + int(width * self.screen.scale))]
+
     def check_backdrop(self, stage_id, moves, seen):
-        image = self.screen.wait(lambda image: self.kelvra_in(image) and image, "Kelvra in stage " + stage_id)
+        start = self.time_left(self.screen.wait(lambda image: self.kelvra_in(image) and image,
+                                                "Kelvra in stage " + stage_id))
+        image = self.screen.wait(lambda image: self.time_left(image) != start and image,
+                                 "a second of play in stage " + stage_id)
         e2e.write_png(image, os.path.join(self.folder, "stage-%s.png" % stage_id))
         first = backdrop(self.screen, image)
         most = max(first.count(p) for p in set(first))
