@@ -61,16 +61,14 @@ class GameTest(unittest.TestCase):
         self.assertEqual((w, h), (width, height))
         screen = game_screens.Screen(window, self.folder)
         screen.skip_to_title_menu()
-        e2e.tap_keys(window, "z")
+        screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         screen.wait_world_map(0)
         return window
 
     def screenshot(self, window, number):
         """Presses Home and reads the screenshot file it makes."""
         e2e.send_keys(window, "Home")
-        path = self.path("SnapShot", "ss%04d.bmp" % number)
-        e2e.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 54, what=path)
-        return e2e.read_bmp(e2e.wait_file_complete(path))
+        return e2e.read_bmp_written(self.path("SnapShot", "ss%04d.bmp" % number))
 
     def check_page(self, shot, scale, tolerance):
         """The first area's page at the page point of a screenshot."""
