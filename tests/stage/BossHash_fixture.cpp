@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GourdleMini.h"
 #include "bosses/TarpoBoss.h"
 
 namespace {
@@ -9,6 +10,9 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
 }
+
+// Beyond the carriable kedama's fields, which the kedama hash folds.
+void FoldGourdleMini(StateHasher& h, const GourdleMini& m) { h.Add(m.prevVy, m.stunnedFacing, m.walkTimer); }
 
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
@@ -20,4 +24,5 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
 }
