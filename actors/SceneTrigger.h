@@ -3,6 +3,7 @@
 // near the view (widened by 1.5), and are then done. A trigger that finds
 // the scene slot taken waits, armed, for the next frame: the running scene
 // is never pushed out.
+#include "bosses/BriselScene.h"
 #include "bosses/EventSceneStandIns.h"
 #include "stage/Actor.h"
 #include "stage/SceneStarter.h"

@@ -23,6 +23,10 @@ using Tactics = std::function<PadFrame(StageScene& scene)>;
 // presses), and the tactics in play. With missFirst nothing is held in play
 // until the player's first miss: the boss gets one hit in before the fight.
 InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst);
+// The same for a boss met at the end of a way: with missFirst, approach
+// steers the player in play until the first miss (which then comes from the
+// boss) in place of nothing.
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics approach);
 
 // Kelvra's jump from a standstill with the jump button held, as a stage
 // plays it on a flat floor: the height of her box's bottom above the floor

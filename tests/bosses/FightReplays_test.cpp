@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/bosses/BossBench.h"
+#include "tests/bosses/BriselBot.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/TarpoBot.h"
 
@@ -18,11 +19,15 @@ struct Fight {
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
   int frames;  // a live run's limit
+  // The way to the boss, steered before the first miss of the run with a
+  // miss (none: nothing held until the boss hits).
+  Tactics (*approach)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Brisel", 5010, BriselTactics, 20000, BriselApproach},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -41,8 +46,10 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.approach != nullptr ? fight.approach(runner) : Tactics()),
+                                   fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

@@ -1,5 +1,7 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/BriselBoss.h"
+#include "bosses/FrogThroat.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/TarpoBoss.h"
 
@@ -14,6 +16,19 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
 // Beyond the carriable kedama's fields, which the kedama hash folds.
 void FoldGourdleMini(StateHasher& h, const GourdleMini& m) { h.Add(m.prevVy, m.stunnedFacing, m.walkTimer); }
 
+// Her acid too; her white flash is only drawn.
+void FoldBrisel(StateHasher& h, const BriselBoss& b) {
+  h.Add(b.attackState, b.side, b.phaseCounter, b.left, b.top, b.right, b.bottom, b.vx, b.vy);
+  h.Add(b.animationCounter, b.throwCount, b.acidTimer, b.stunCounter, b.acid.size());
+  const_cast<BriselBoss&>(b).acid.ForEach(
+      [&h](BriselAcidBullet& d) { h.Add(d.left, d.top, d.right, d.bottom, d.mode, d.vx, d.vy, d.spinAngle, d.dead); });
+}
+
+void FoldFrogThroat(StateHasher& h, const FrogThroat& t) {
+  h.Add(t.left, t.top, t.right, t.bottom, t.reacting, t.frameCounter, t.hitsLeft, t.defeated, t.reactionCounter);
+  h.Add(t.idleFrame.Index(), t.struckFrame.Index());
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -25,4 +40,6 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
+  FoldAs<BriselBoss>(h, actor, FoldBrisel);
+  FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
 }

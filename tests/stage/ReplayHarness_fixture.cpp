@@ -17,6 +17,7 @@
 #include "actors/SplitBullet.h"
 #include "actors/StarItem.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/BriselScene.h"
 #include "bosses/StagedScene.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
@@ -76,6 +77,7 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   if (const auto* blackout = dynamic_cast<const BlackoutScene*>(scene.Get()))
     h.Add(blackout->flag, blackout->frameCounter);
   if (const auto* staged = dynamic_cast<const StagedScene*>(scene.Get())) AddStagedScene(h, *staged);
+  if (const auto* tongue = dynamic_cast<const BriselScene*>(scene.Get())) h.Add(tongue->pictureX, tongue->pictureY);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   h.Add(runner->step, runner->count);
