@@ -79,7 +79,7 @@ class TitleTest(game_screens.GameWindowTest):
         screen.press("Left", lambda image: self.selected_line(image) == second_by_name, "the list sorted by name")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def test_an_empty_replay_folder_shows_the_notice(self):
         screen = self.screen
@@ -90,7 +90,7 @@ class TitleTest(game_screens.GameWindowTest):
         self.assertTrue(screen.shows(screen.grab(), NOTICE_POINT, NOTICE))
         screen.press("z", lambda image: screen.title_row(image) == REPLAY_ROW, "the menu again, Replay selected")
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def list_shown(self, image):
         """The replay list's header line."""
