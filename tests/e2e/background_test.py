@@ -71,7 +71,7 @@ class BackgroundTest(game_screens.GameWindowTest):
             e2e.write_png(later, os.path.join(self.folder, "stage-%s-later.png" % stage_id))
 
     def test_each_background_stage_shows_its_own_moving_backdrop(self):
-        self.screen.skip_to_title_menu()
+        self.screen.reach_title_menu()
         seen = {}
         for stage_id, moves in BACKGROUND_STAGES:
             area = int(stage_id) // 1000

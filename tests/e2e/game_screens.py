@@ -138,9 +138,10 @@ class Screen:
     def wait_title_menu(self):
         self.wait(lambda image: self.title_shown(image) and self.title_row(image) is not None, "the title menu")
 
-    def skip_to_title_menu(self):
+    def reach_title_menu(self):
+        """The logo, then the title menu: both pass by themselves, so no key
+        is pressed (a key held through a slow fade could reach the menu)."""
         self.wait_logo()
-        self.press("z", self.title_shown, "the title after the logo")
         self.wait_title_menu()
 
     def select_title_row(self, row):
@@ -198,7 +199,7 @@ class Screen:
         cursor on it, and OK on the world map."""
         if stage_id != OPENING_STAGE:
             write_save(self.folder, 1, stage_id)
-        self.skip_to_title_menu()
+        self.reach_title_menu()
         self.choose_title_row(0, lambda image: not self.title_shown(image), "the title to close")
         if stage_id != OPENING_STAGE:
             self.wait_world_map(int(stage_id) // 1000)
@@ -302,7 +303,7 @@ class Screen:
         """Puts the kept replay of the stage (tests/replays) in the game's
         Replay folder as its only one, and plays it from the title's list."""
         put_kept_replay(self.folder, stage_id)
-        self.skip_to_title_menu()
+        self.reach_title_menu()
         self.choose_title_row(REPLAY_ROW, lambda image: self.title_row(image) is None, "the replay list")
         self.press("z", lambda image: not self.title_shown(image), "the title to leave for the playback")
 

@@ -60,7 +60,7 @@ class GameTest(unittest.TestCase):
         x, y, w, h = e2e.window_geometry(window)
         self.assertEqual((w, h), (width, height))
         screen = game_screens.Screen(window, self.folder)
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         screen.wait_world_map(0)
         return window

@@ -70,7 +70,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
 
     def test_the_game_is_played_from_the_logo_to_a_kept_replay(self):
         screen = self.screen
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         # The first slot, empty: the opening stage.
         screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         self.play_holding_right("0099")

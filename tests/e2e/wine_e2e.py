@@ -27,8 +27,10 @@ STARTUP_TIMEOUT = 180.0
 # sees it up and the next press of it as a new one.
 KEY_GAP = 0.3
 # A key held this long with no effect on the screen was not taken as a press
-# (the game missed its last release): it is let go and pressed again.
-REPRESS_AFTER = 5.0
+# (the game missed its last release): it is let go and pressed again. Long
+# enough for a fade or a load on a loaded machine, where the effect comes
+# late and a second press would act twice.
+REPRESS_AFTER = 15.0
 # Seconds between two looks at the screen while waiting on it.
 SCREEN_POLL = 0.1
 
