@@ -54,23 +54,55 @@ qdv_wine_session_start() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; the server ends with the
-# calling shell.
+# calling shell. Xvfb picks the display itself (-displayfd), so that sessions
+# started side by side never race for one.
 qdv_xvfb_start() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    qdv_xvfb_pid=$!
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      sleep 0.1
-    done
-    if kill -0 "$qdv_xvfb_pid" 2>/dev/null; then
-      export DISPLAY=":$n"
-      trap 'kill $qdv_xvfb_pid 2>/dev/null; wineserver -k 2>/dev/null' EXIT
+  local ready
+  ready=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  qdv_xvfb_pid=$!
+  trap 'kill $qdv_xvfb_pid 2>/dev/null; wineserver -k 2>/dev/null' EXIT
+  for _ in $(seq 100); do
+    if grep -qx '[0-9]\+' "$ready"; then
+      export DISPLAY=":$(cat "$ready")"
+      rm -f "$ready"
       return 0
     fi
+    kill -0 "$qdv_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "no free X display for Xvfb" >&2
+  rm -f "$ready"
+  echo "Xvfb did not start" >&2
   return 1
+}
+
+# Makes $1 a Wine prefix of its own, copied from the project's, and points
+# WINEPREFIX at it: each prefix has a wineserver of its own, so that programs
+# started in it share no windows, focus or processes with any other. The
+# files over 64 KB (the program files under drive_c, the bulk of it, which
+# nothing writes) are hard links to the project prefix's, where both lie on
+# one file system; the rest (the registry, the settings) are copies. The
+# temporary folders start empty: programs running in the project prefix make
+# and delete files there while it is copied. A server still running in an
+# earlier prefix there is ended first.
+qdv_wine_own_prefix() {
+  local prefix=$1
+  qdv_wine_init
+  if [ -d "$prefix" ]; then WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; fi
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  local files
+  files=$(mktemp)
+  (
+    cd "$WINEPREFIX"
+    local -a lasting=(. '(' -ipath './drive_c/users/*/temp/*' -o -ipath './drive_c/windows/temp/*' ')' -prune -o)
+    find "${lasting[@]}" -type d -print0 | (cd "$prefix" && xargs -0 mkdir -p)
+    find "${lasting[@]}" ! -type d -print0 >"$files"
+    xargs -0 cp -al --parents -t "$prefix" <"$files" 2>/dev/null ||
+      xargs -0 cp -a --parents -t "$prefix" <"$files"
+  )
+  rm -f "$files"
+  find "$prefix" -type f ! -size +64k -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
+  cp -p --remove-destination "$WINEPREFIX"/*.reg "$prefix"/
+  export WINEPREFIX="$prefix"
 }

@@ -4,10 +4,10 @@ lines show in the message window; OK passes each wait; once the talk is
 over, Kelvra walks with the keys again."""
 
 import sys
-import time
 import unittest
 
 import game_screens
+from game_screens import KELVRA
 import wine_e2e as e2e
 
 # Portraits (stage/assets.txt): Kelvra's on the left, Tarpo's on the right
@@ -22,8 +22,6 @@ RIGHT_PORTRAIT_EDGE = (620, 400)
 # The message window (view units) and its text: a gradient from C0C0FF at
 # the top of a line to 8080FF at its bottom.
 WINDOW = (30, 90, 610, 30)
-# Kelvra's own pictures (stage/assets.txt).
-KELVRA = (0xD0, 0x60, 0x60)
 
 
 def text_pixel(colour):
@@ -32,19 +30,17 @@ def text_pixel(colour):
 
 
 class ConversationTest(game_screens.GameWindowTest):
-    def shows(self, point, colour, tolerance=8):
-        return self.screen.shows(self.screen.grab(), point, colour, tolerance)
+    def shows(self, image, point, colour, tolerance=8):
+        return self.screen.shows(image, point, colour, tolerance)
 
-    def text_pixels(self):
-        image = self.screen.grab()
+    def text_pixels(self, image):
         left, top = self.screen.point(WINDOW[0], WINDOW[1])
         right, bottom = self.screen.point(WINDOW[2], WINDOW[3])
         return sum(1 for y in range(top, bottom, 2) for x in range(left, right, 2)
                    if text_pixel(image.pixel(x, y)))
 
-    def kelvra_x(self):
+    def kelvra_x(self, image):
         """The mean x (window pixels) of Kelvra's picture on the floor row."""
-        image = self.screen.grab()
         x0, y0 = self.screen.point(0, 128)
         x1, y1 = self.screen.point(640, 64)
         xs = [x for y in range(y0, y1, 4) for x in range(x0, x1, 2)
@@ -52,26 +48,24 @@ class ConversationTest(game_screens.GameWindowTest):
         return sum(xs) / len(xs) if len(xs) > 20 else None
 
     def test_tarpo_talks_then_kelvra_walks(self):
-        self.screen.open_stage("0020")
-        e2e.wait_until(lambda: self.shows(LEFT_PORTRAIT, KELVRA_PORTRAIT), 60, 0.1, "Kelvra's portrait")
-        # The first line, in Japanese, once the window has faded in.
-        e2e.wait_until(lambda: self.text_pixels() > 40, 10, 0.1, "text in the message window")
-        e2e.tap_keys(self.window, "z")
-        # Tarpo speaks: her portrait at full brightness, mirrored.
-        e2e.wait_until(lambda: self.shows(RIGHT_PORTRAIT, TARPO_PORTRAIT), 10, 0.1, "Tarpo's portrait")
-        self.assertTrue(self.shows(RIGHT_PORTRAIT_EDGE, TARPO_BAND))
-        self.assertGreater(self.text_pixels(), 40)
-        e2e.tap_keys(self.window, "z", "z")
-        e2e.wait_until(lambda: not self.shows(LEFT_PORTRAIT, KELVRA_PORTRAIT, 40), 10, 0.1, "the portraits gone")
-        start = e2e.wait_until(self.kelvra_x, 10, 0.1, "Kelvra on the floor")
-        e2e.hold_key(self.window, "Right")
-        try:
-            e2e.wait_until(lambda: (self.kelvra_x() or 0) > start + 64 * self.screen.scale, 10, 0.1,
-                           "Kelvra walking right")
-        finally:
-            e2e.release_key("Right")
-        e2e.send_keys(self.window, "Escape")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        screen = self.screen
+        screen.open_stage("0020")
+        # Kelvra's line, in Japanese, once the window has faded in; OK passes
+        # each wait: Tarpo speaks, her portrait at full brightness, mirrored;
+        # then Kelvra again, Tarpo dimmed; then the portraits leave.
+        screen.wait(lambda image: self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT) and self.text_pixels(image) > 40,
+                    "Kelvra's portrait and text in the message window", 60)
+        image = screen.press("z", lambda image: self.shows(image, RIGHT_PORTRAIT, TARPO_PORTRAIT) and image,
+                             "Tarpo's portrait")
+        self.assertTrue(self.shows(image, RIGHT_PORTRAIT_EDGE, TARPO_BAND))
+        self.assertGreater(self.text_pixels(image), 40)
+        screen.press("z", lambda image: not self.shows(image, RIGHT_PORTRAIT, TARPO_PORTRAIT)
+                     and self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT), "Tarpo's portrait dimmed, Kelvra's bright")
+        screen.press("z", lambda image: not self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 40), "the portraits gone")
+        start = screen.wait(self.kelvra_x, "Kelvra on the floor")
+        e2e.press_until(self.window, "Right", lambda: (self.kelvra_x(screen.grab()) or 0) > start + 64 * screen.scale,
+                        "Kelvra walking right", 10, repress=False)
+        self.end_game()
 
 
 if __name__ == "__main__":

@@ -7,18 +7,14 @@ Exit. Then the files it left, read through the game's own code, and the
 replay as ZORVE lists it."""
 
 import os
-import subprocess
 import sys
-import time
 import unittest
 
 import game_screens
-from game_screens import TITLE_CORNER, TITLE_LOGO, count_close
+from game_screens import KELVRA, REPLAY_ROW, count_close
 import viewer_e2e
 import wine_e2e as e2e
 
-KELVRA = (0xD0, 0x60, 0x60)
-GOAL_BACKDROP = (0x30, 0x50, 0x80)  # the course clear's picture
 # The cells' pictures (frontend/assets.txt), drawn at half alpha over the
 # forest page, at the view point of cells (0, 0, 0) and (0, 1, 0).
 FOREST_PAGE = game_screens.PAGES[0]
@@ -36,46 +32,29 @@ def over(colour, under, alpha):
 
 
 class PlaythroughTest(game_screens.GameWindowTest):
-    def shows_kelvra(self):
-        image = self.screen.grab()
+    def shows_kelvra(self, image):
         step = 4
         hits = sum(1 for y in range(int(10 * self.screen.scale), int(420 * self.screen.scale), step)
                    for x in range(0, int(640 * self.screen.scale), step)
                    if game_screens.close_to(image.pixel(x, y), KELVRA, 10))
         return hits > 8
 
-    def course_clear_shown(self):
-        return self.screen.shows(self.screen.grab(), (620, 205), GOAL_BACKDROP, 10)
-
     def play_holding_right(self, what):
         """Kelvra dropped in, Right held until the course clear shows."""
-        e2e.wait_until(self.shows_kelvra, 30, 0.1, "Kelvra in " + what)
-        e2e.hold_key(self.window, "Right")
-        try:
-            e2e.wait_until(self.course_clear_shown, 60, 0.2, "the course clear of " + what)
-        finally:
-            e2e.release_key("Right")
+        self.screen.wait(self.shows_kelvra, "Kelvra in " + what)
+        self.screen.hold_right_to_course_clear()
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, what + "-clear.png"))
 
-    def confirm_course_clear(self, until, what):
-        """Z, again while the tally still runs, until the next screen shows."""
-        def next_screen():
-            if until():
-                return True
-            e2e.tap_keys(self.window, "z", hold=0.1)
-            return False
-
-        e2e.wait_until(next_screen, 30, 0.7, what)
-
-    def cell_shows(self, stage_id, colour):
-        """The cell's picture at half alpha over the page, with or without
-        the cursor over it."""
+    def cell_shows(self, image, stage_id, colour, cursor=None):
+        """The cell's picture at half alpha over the page, with the cursor
+        over it (cursor true), without (false) or either (None)."""
         x, y = self.screen.point(*CELL_POINTS[stage_id])
         size = int(24 * self.screen.scale)
-        image = self.screen.grab()
         picture = over(colour, FOREST_PAGE, 127)
-        return any(count_close(image, x - size // 2, y - size // 2, size, size, wanted, 24) > size * size // 4
-                   for wanted in (picture, over(CURSOR, picture, CURSOR_ALPHA)))
+        wanted = {False: [picture], True: [over(CURSOR, picture, CURSOR_ALPHA)]}.get(
+            cursor, [picture, over(CURSOR, picture, CURSOR_ALPHA)])
+        return any(count_close(image, x - size // 2, y - size // 2, size, size, w, 24) > size * size // 4
+                   for w in wanted)
 
     def read_play(self):
         answer = viewer_e2e.run_tool(os.environ["QDV_READ_PLAY"], viewer_e2e.wine_path(self.path(REPLAY)),
@@ -90,41 +69,40 @@ class PlaythroughTest(game_screens.GameWindowTest):
         return os.path.join(self.folder, name)
 
     def test_the_game_is_played_from_the_logo_to_a_kept_replay(self):
-        self.screen.skip_to_title_menu()
-        e2e.tap_keys(self.window, "z")  # the first slot, empty: the opening stage
+        screen = self.screen
+        screen.reach_title_menu()
+        # The first slot, empty: the opening stage.
+        screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         self.play_holding_right("0099")
-        # The opening stage offers no replay: the map follows its clear.
-        self.confirm_course_clear(lambda: self.screen.shown_page() == 0, "the world map after 0099")
-        self.screen.wait_world_map(0)
-        e2e.write_png(self.screen.grab(), os.path.join(self.folder, "map.png"))
-        self.assertTrue(self.cell_shows("0000", DONE), "cell (0, 0, 0) done")
-        self.assertTrue(self.cell_shows("0010", OPEN), "cell (0, 1, 0) open")
+        # The opening stage offers no replay: the map follows its clear, and
+        # the two cells turn over to their new pictures.
+        screen.confirm_tally(lambda image: screen.shown_page(image) == 0, "the world map after 0099")
+        screen.wait_world_map(0)
+        screen.wait(lambda image: self.cell_shows(image, "0000", DONE) and self.cell_shows(image, "0010", OPEN),
+                    "cell (0, 0, 0) done and cell (0, 1, 0) open")
+        e2e.write_png(screen.grab(), os.path.join(self.folder, "map.png"))
         self.assertTrue(os.path.exists(self.path(SAVE)))
 
-        e2e.tap_keys(self.window, "Right", "z")
+        screen.press("Right", lambda image: self.cell_shows(image, "0010", OPEN, cursor=True), "the cursor on 0010")
+        screen.choose_stage()
         self.play_holding_right("0010")
-        self.confirm_course_clear(lambda: self.screen.shows(self.screen.grab(), game_screens.QUESTION_POINT,
-                                                            game_screens.QUESTION), "the replay question")
-        # Yes; the name "AB" (A, right to B, B); Left Shift to the end; OK.
-        e2e.tap_keys(self.window, "z")
-        time.sleep(0.5)
-        e2e.tap_keys(self.window, "z", "Right", "z", "Shift_L", "z")
-        e2e.wait_file_complete(self.path(REPLAY))
-        self.screen.wait_world_map(0)
-        e2e.tap_keys(self.window, "x")
-        self.screen.wait_title_menu()
+        screen.confirm_tally(screen.question_shown, "the replay question")
+        # Yes; the name "AB" (A, right to B, B), then the END cell: the
+        # replay is written and the map comes back.
+        screen.press("z", lambda image: screen.grid_cursor_on(image, 0, 0), "the name entry")
+        screen.type_name("AB")
+        screen.wait_world_map(0)
+        self.assertTrue(os.path.exists(self.path(REPLAY)))
+        screen.press("x", screen.title_shown, "the title after cancel on the map")
+        screen.wait_title_menu()
 
         # The replay list's one row, played: the course clear comes with no
         # key pressed, then the title by itself.
-        e2e.tap_keys(self.window, "Up", "Up", "z")
-        time.sleep(1.0)
-        e2e.tap_keys(self.window, "z")
-        e2e.wait_until(lambda: not self.screen.shows(self.screen.grab(), TITLE_CORNER, TITLE_LOGO), 10, 0.05,
-                       "the title left for the playback")
-        e2e.wait_until(self.course_clear_shown, 60, 0.2, "the replay's course clear")
-        self.screen.wait_title_menu()
-        e2e.tap_keys(self.window, "x", "z")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        screen.choose_title_row(REPLAY_ROW, lambda image: screen.title_row(image) is None, "the replay list")
+        screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
+        screen.wait(screen.course_clear_shown, "the replay's course clear", game_screens.PLAY_TIMEOUT)
+        screen.exit_from_title()
+        self.assertEqual(self.game.wait_exit(), 0)
 
         replay, cells = self.read_play()
         _, name, cell, inputs, score = replay
@@ -138,7 +116,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
         viewer = e2e.WineProgram(os.path.join(self.folder, "ZORVE.exe"), [viewer_e2e.wine_path(self.path("Replay"))],
                                  self.folder, os.path.join(self.folder, "zorve.log"))
         try:
-            e2e.wait_window(viewer_e2e.TITLE, 60)
+            e2e.wait_window(viewer_e2e.TITLE, e2e.STARTUP_TIMEOUT)
             for selected, rect, tab in viewer_e2e.probe_tabs():
                 if tab == "Quillendorbavant" and not selected:
                     viewer_e2e.click_rect(rect)

@@ -15,7 +15,7 @@ import time
 
 from viewer_e2e import (TITLE, click_rect, copy_program, keys, probe, probe_list, probe_rect, probe_tabs, probe_text,
                         type_text, wine_path, write_bmp, write_replay, write_test_archive, write_tiny_pic)
-from wine_e2e import E2EError, WineProgram, grab_screen, wait_until, write_png
+from wine_e2e import DEFAULT_TIMEOUT, E2EError, WineProgram, grab_screen, poll, wait_until, write_png
 
 WORK = os.environ["QDV_E2E_WORK"]
 APP = os.path.join(WORK, "app")
@@ -107,13 +107,15 @@ def select_tab(name):
 
 
 def sort_by_first_column():
-    """Clicks the first column's header until the list reads ascending."""
+    """Clicks the first column's header (a tab's first click sorts it
+    ascending) and waits for the list to read so."""
     click_rect(probe_rect("header", 0))
-    time.sleep(0.3)
-    names = [row[0] for row in probe_list()[1]]
-    if names != sorted(names):
-        click_rect(probe_rect("header", 0))
-        time.sleep(0.3)
+
+    def ascending():
+        names = [row[0] for row in probe_list()[1]]
+        return names == sorted(names)
+
+    wait_until(ascending, what="the list sorted by its first column")
 
 
 def select_row(first_cell):
@@ -135,12 +137,18 @@ def check_quadrants_shown(what, width=64, height=48):
     """The four-colour picture of that size shows in the image pane, from its
     top left corner."""
     left, top, _, _ = wait_until(lambda: probe("pane") and probe_rect("pane"), what="the image pane")
-    time.sleep(0.5)
-    screen = grab_screen()
-    for x, y in ((5, 5), (width - 5, 5), (5, height - 5), (width - 5, height - 5), (width // 2 - 1, height // 2 - 1),
-                 (width // 2, height // 2)):
-        expect(screen.pixel(left + x, top + y), quadrant(x, y, width, height),
-               "screen pixel %d,%d of %s" % (x, y, what))
+    points = ((5, 5), (width - 5, 5), (5, height - 5), (width - 5, height - 5), (width // 2 - 1, height // 2 - 1),
+              (width // 2, height // 2))
+
+    def shown():
+        screen = grab_screen()
+        return all(screen.pixel(left + x, top + y) == quadrant(x, y, width, height) for x, y in points)
+
+    if not poll(shown, DEFAULT_TIMEOUT):
+        screen = grab_screen()
+        for x, y in points:
+            expect(screen.pixel(left + x, top + y), quadrant(x, y, width, height),
+                   "screen pixel %d,%d of %s" % (x, y, what))
 
 
 def expect_tab(name, titles, rows):
@@ -218,24 +226,30 @@ def wait_dialog(title):
     wait_until(lambda: title in (probe("dialogs") or "").splitlines(), what="the dialog %s" % title)
 
 
-def export(menu_key, title, name):
-    """The list menu's output item, then the save dialog as a person fills it."""
+def export(menu_key, title, name, expected):
+    """The list menu's output item, then the save dialog as a person fills
+    it; the file must come to hold the expected bytes."""
     path = os.path.join(OUT, name)
     keys("alt+l", "o", menu_key)
     wait_dialog(title)
     type_text(wine_path(path))
     keys("Return")
-    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, what="the file %s" % name)
-    time.sleep(0.3)
-    with open(path, "rb") as f:
-        return f.read()
+
+    def written():
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+    poll(lambda: written() == expected, DEFAULT_TIMEOUT)
+    expect(written(), expected, "the file %s" % name)
 
 
 def check_exports():
     select_tab("Quillendorbavant")
     titles, rows = probe_list()
-    expect(export("c", "CSVで保存", "list.csv"), csv_bytes(titles, replay_rows()), "CSV export")
-    expect(export("h", "HTMLで保存", "list.html"), html_bytes(titles, replay_rows()), "HTML export")
+    export("c", "CSVで保存", "list.csv", csv_bytes(titles, replay_rows()))
+    export("h", "HTMLで保存", "list.html", html_bytes(titles, replay_rows()))
 
 
 def check_rename_and_edit():
@@ -363,7 +377,6 @@ def check_settings_written(viewer):
 
 
 def main():
-    shutil.rmtree(WORK, ignore_errors=True)
     copy_program(os.environ["QDV_DIST"], APP, [os.path.join(os.environ["QDV_ARCHIVERS"], "UnZip32.dll")])
     for folder in (DATA, OUT):
         os.makedirs(folder)

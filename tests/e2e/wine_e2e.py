@@ -3,8 +3,9 @@ under wine64 on an X server, as a person would: start a program, find its
 windows by title, send keys, read window sizes and texts, grab the screen and
 read BMP files. Every wait is bounded.
 
-The environment is the one tools/test.sh prepares (tools/wine-env.sh sourced,
-Xvfb running, DISPLAY set, a Wine session started). The Win32 side of the
+The environment is the one session.sh prepares for each test (tools/wine-env.sh
+sourced, a Wine prefix and an Xvfb display of the test's own, a Wine session
+started, a clean folder in QDV_E2E_WORK). The Win32 side of the
 inspection (message-box texts, client sizes, the close box) is done by
 qdv_wintool.exe, built beside the tests; its path comes from QDV_WINTOOL.
 """
@@ -16,23 +17,47 @@ import struct
 import subprocess
 import time
 
-DEFAULT_TIMEOUT = 20.0
+# Waits are bounds, never delays: a pass waits only as long as the screen
+# takes. They are wide because the tests run side by side, often beside a
+# build, where Wine and the game run many times slower than alone.
+DEFAULT_TIMEOUT = 60.0
+# A program's first window: Wine's start is the slowest step of all.
+STARTUP_TIMEOUT = 180.0
+# A key let go stays up this long before the next press, so that the game
+# sees it up and the next press of it as a new one.
+KEY_GAP = 0.3
+# A key held this long with no effect on the screen was not taken as a press
+# (the game missed its last release): it is let go and pressed again. Long
+# enough for a fade or a load on a loaded machine, where the effect comes
+# late and a second press would act twice.
+REPRESS_AFTER = 15.0
+# Seconds between two looks at the screen while waiting on it.
+SCREEN_POLL = 0.1
 
 
 class E2EError(AssertionError):
     pass
 
 
-def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.1, what="a condition"):
-    """Polls predicate until it returns a true value, which is returned."""
+def poll(predicate, timeout, interval=0.1):
+    """Polls predicate until it returns a true value, which is returned, or
+    until timeout seconds have passed (None)."""
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() >= deadline:
-            raise E2EError("timed out after %.1f s waiting for %s" % (timeout, what))
+            return None
         time.sleep(interval)
+
+
+def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.1, what="a condition"):
+    """Polls predicate until it returns a true value, which is returned."""
+    value = poll(predicate, timeout, interval)
+    if not value:
+        raise E2EError("timed out after %.1f s waiting for %s" % (timeout, what))
+    return value
 
 
 class WineProgram:
@@ -111,37 +136,93 @@ def window_geometry(window):
 
 def send_keys(window, *keys):
     """Gives window the keyboard focus, then types the keys (xdotool key
-    names, e.g. "Home", "Escape", "n")."""
+    names, e.g. "Home", "Escape", "n"). For keys that reach the window as
+    messages, which are never lost; the game reads its play keys by polling
+    and takes them through hold_key and press_until."""
     _xdotool("windowfocus", "--sync", str(window))
     for key in keys:
         _xdotool("key", "--clearmodifiers", key)
 
 
+def _focus(window):
+    """Gives window the keyboard focus when it has not got it. A window that
+    gains it takes its input devices again, and keys pressed meanwhile can be
+    lost: the first press after a focus change is one to be checked on the
+    screen (press_until)."""
+    if _xdotool("getwindowfocus", check=False).strip() != str(window):
+        _xdotool("windowfocus", "--sync", str(window))
+        time.sleep(KEY_GAP)
+
+
 def hold_key(window, key):
     """Gives window the keyboard focus and holds a key down until
     release_key."""
-    _xdotool("windowfocus", "--sync", str(window))
-    _xdotool("keydown", key)
+    _focus(window)
+    _xdotool("keydown", "--clearmodifiers", key)
 
 
 def release_key(key):
+    """Lets a held key go and leaves it up for KEY_GAP."""
     _xdotool("keyup", key)
+    time.sleep(KEY_GAP)
 
 
-def tap_keys(window, *keys, hold=0.3):
-    """Like send_keys, but each key is held for hold seconds and let go as
-    long, so that the game's input poll sees both even when a busy machine
-    runs it below 60 updates a second. The focus moves only when it must:
-    a window that gains it takes its input devices again, and keys pressed
-    meanwhile can be lost."""
-    if _xdotool("getwindowfocus", check=False).strip() != str(window):
-        _xdotool("windowfocus", "--sync", str(window))
-        time.sleep(hold)
+def tap_keys(window, *keys, hold=KEY_GAP):
+    """Each key held for hold seconds and let go for KEY_GAP: the game polls
+    its keys once an update, and sees a key held that long even when a busy
+    machine runs it below 60 updates a second. For keys whose effect does
+    not show; the others go through press_until."""
     for key in keys:
-        _xdotool("keydown", "--clearmodifiers", key)
+        hold_key(window, key)
         time.sleep(hold)
+        release_key(key)
+
+
+def press_until(window, key, shown, what, timeout=DEFAULT_TIMEOUT, repress=True):
+    """Holds key down until shown() returns a true value (the key's effect on
+    the screen), then lets it go and returns that value: a held key is seen
+    however slowly the game runs. A press the game did not take (it missed
+    the key's last release) shows nothing: after REPRESS_AFTER seconds the
+    key goes up and down again, unless repress is false (a key that moves
+    the player is held once, for as long as it takes)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        left = deadline - time.monotonic()
+        hold_key(window, key)
+        try:
+            value = poll(shown, min(left, REPRESS_AFTER) if repress else left, SCREEN_POLL)
+        finally:
+            release_key(key)
+        value = value or shown()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise E2EError("timed out after %.1f s holding %s for %s" % (timeout, key, what))
+
+
+def tap_seen(window, key, frame, timeout=DEFAULT_TIMEOUT):
+    """Presses key for as long as it takes the game to see it down and then
+    up, on a screen where frame() (a value read from the screen) changes with
+    every frame drawn: a frame is drawn after every update, so the second
+    change after the key went down or up shows an update that read it so.
+    For keys whose own effect does not show."""
+    def two_frames(what):
+        seen = [frame()]
+
+        def changed():
+            value = frame()
+            if value != seen[-1]:
+                seen.append(value)
+            return len(seen) > 2
+
+        wait_until(changed, timeout, 0.02, what)
+
+    hold_key(window, key)
+    try:
+        two_frames("two frames with %s down" % key)
+    finally:
         _xdotool("keyup", key)
-        time.sleep(hold)
+    two_frames("two frames with %s up" % key)
 
 
 # Win32 side: qdv_wintool.exe.
@@ -192,9 +273,6 @@ class Image:
     def pixel(self, x, y):
         return self._pixel_at(x, y)
 
-    def crop(self, left, top, width, height):
-        return Image(width, height, lambda x, y: self._pixel_at(left + x, top + y))
-
 
 def read_bmp(path):
     """An uncompressed 16-, 24- or 32-bit BMP file."""
@@ -232,10 +310,31 @@ def read_bmp(path):
     return Image(width, height, pixel_at)
 
 
+def _xwd(*args):
+    """xwd's dump of a window. xwd fails with an X error when a window closes
+    while it reads the screen: then it reads again."""
+    for _ in range(5):
+        result = subprocess.run(["xwd", "-silent"] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                timeout=DEFAULT_TIMEOUT)
+        if result.returncode == 0:
+            return result.stdout
+        time.sleep(0.1)
+    raise E2EError("xwd failed: %s" % result.stderr.decode("utf-8", "replace").strip())
+
+
 def grab_screen():
-    """The whole X screen (xwd of a TrueColor or DirectColor root window)."""
-    data = subprocess.run(["xwd", "-root", "-silent"], stdout=subprocess.PIPE, check=True,
-                          timeout=DEFAULT_TIMEOUT).stdout
+    """The whole X screen."""
+    return _xwd_image(_xwd("-root"))
+
+
+def grab_window(window):
+    """What an X window shows (a quarter of the screen's bytes for the game's
+    window)."""
+    return _xwd_image(_xwd("-id", str(window)))
+
+
+def _xwd_image(data):
+    """An xwd dump of a TrueColor or DirectColor window."""
     fields = struct.unpack_from(">25I", data, 0)
     header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
     bytes_per_line, red_mask, green_mask, blue_mask, ncolors = fields[12], fields[14], fields[15], fields[16], fields[19]
@@ -277,16 +376,15 @@ def copy_tree(source, target):
     shutil.copytree(source, target)
 
 
-def wait_file_complete(path, timeout=DEFAULT_TIMEOUT, settle=0.3):
-    """path once it exists and its size has stayed the same for settle seconds."""
-    last = [None, time.monotonic()]
+def read_bmp_written(path, timeout=DEFAULT_TIMEOUT):
+    """The BMP file at path, once it holds as many bytes as its header says."""
+    def written():
+        try:
+            with open(path, "rb") as f:
+                data = f.read()
+        except OSError:
+            return False
+        return len(data) >= 6 and len(data) >= struct.unpack_from("<I", data, 2)[0]
 
-    def settled():
-        size = os.path.getsize(path) if os.path.exists(path) else None
-        now = time.monotonic()
-        if size != last[0]:
-            last[:] = [size, now]
-        return size is not None and size > 0 and now - last[1] >= settle
-
-    wait_until(settled, timeout, what="%s to be written" % path)
-    return path
+    wait_until(written, timeout, SCREEN_POLL, "%s to be written" % path)
+    return read_bmp(path)

@@ -6,68 +6,67 @@ was, and cancel back to the title."""
 
 import os
 import sys
-import time
 import unittest
 
 import game_screens
 import wine_e2e as e2e
 
+
 class WorldMapTest(game_screens.GameWindowTest):
-    def red_at(self, view_x, view_y):
-        return self.screen.grab().pixel(*self.screen.point(view_x, view_y))[0]
+    def cursor_at(self, image, view_x, view_y):
+        """Whether the cursor's square (a strong red over the forest and lake
+        pages and the pictures of open and locked cells) covers the point."""
+        red, green, _ = image.pixel(*self.screen.point(view_x, view_y))
+        return red > 120 and green < 100
 
-    def cursor_on(self, column, row):
-        """Whether the cursor's square (a strong red over the bluish lake
-        page and its cell pictures) covers this cell of area 1."""
-        return self.red_at(220 + 100 * column + 10, 165 + 150 * row + 10) > 120
+    def cursor_on(self, image, column, row):
+        """The cursor on this cell of the page."""
+        return self.cursor_at(image, 220 + 100 * column + 10, 165 + 150 * row + 10)
 
-    def panel_shown(self):
+    def panel_shown(self, image):
         """Whether the information panel's dark strip lies over the page."""
         lake = game_screens.PAGES[1]
-        pixel = self.screen.grab().pixel(*self.screen.point(110, 66))
+        pixel = image.pixel(*self.screen.point(110, 66))
         return all(p < c * 0.7 for p, c in zip(pixel, lake))
 
     def test_a_saved_slot_opens_its_book_at_the_saved_cell(self):
+        screen = self.screen
         game_screens.write_save(self.folder, 2, "1011", "0000")
         save_path = os.path.join(self.folder, "SaveData", "SaveFile2.sv")
         with open(save_path, "rb") as f:
             saved = f.read()
-        self.screen.skip_to_title_menu()
-        e2e.tap_keys(self.window, "Down", "z")
-        self.screen.wait_world_map(1)
-        self.assertTrue(self.cursor_on(1, 1))
-        self.assertFalse(self.cursor_on(0, 1))
+        screen.reach_title_menu()
+        screen.choose_title_row(1, lambda image: not screen.title_shown(image), "the title to close")
+        screen.wait_world_map(1)
+        image = screen.grab()
+        self.assertTrue(self.cursor_on(image, 1, 1))
+        self.assertFalse(self.cursor_on(image, 0, 1))
 
         # Left to column 0, left onto the previous arrow, OK: area 0. Right
         # onto the next arrow, OK: area 1 again.
-        e2e.tap_keys(self.window, "Left", "Left", "z")
-        self.screen.wait_world_map(0)
-        e2e.tap_keys(self.window, "Right", "z")
-        self.screen.wait_world_map(1)
-        # Up from the arrow: the locked cell (2, 1), where OK starts nothing.
-        e2e.tap_keys(self.window, "Up")
-        e2e.wait_until(lambda: self.cursor_on(2, 1), 10, 0.1, "the cursor on the locked cell")
+        screen.press("Left", lambda image: self.cursor_on(image, 0, 1), "the cursor on column 0")
+        screen.press("Left", lambda image: self.cursor_at(image, 40, 50), "the cursor on the previous arrow")
+        screen.press("z", lambda image: screen.shown_page(image) != 1, "the page turn")
+        screen.wait_world_map(0)
+        screen.press("Right", lambda image: self.cursor_at(image, 600, 50), "the cursor on the next arrow")
+        screen.press("z", lambda image: screen.shown_page(image) != 0, "the page turn")
+        screen.wait_world_map(1)
+        # Up from the arrow: the locked cell (2, 1), where OK starts nothing:
+        # the map takes the next key as before.
+        screen.press("Up", lambda image: self.cursor_on(image, 2, 1), "the cursor on the locked cell")
         e2e.tap_keys(self.window, "z")
-        time.sleep(1.0)
-        self.assertEqual(self.screen.shown_page(), 1)
+        screen.press("Left", lambda image: self.cursor_on(image, 1, 1), "the cursor on the saved cell")
+        self.assertEqual(screen.shown_page(), 1)
 
-        e2e.tap_keys(self.window, "Left")
-        e2e.wait_until(lambda: self.cursor_on(1, 1), 10, 0.1, "the cursor on the saved cell")
-        self.assertFalse(self.panel_shown())
-        e2e.hold_key(self.window, "Control_R")
-        try:
-            e2e.wait_until(self.panel_shown, 10, 0.1, "the information panel")
-        finally:
-            e2e.release_key("Control_R")
-        e2e.wait_until(lambda: not self.panel_shown(), 10, 0.1, "the information panel gone")
+        self.assertFalse(self.panel_shown(screen.grab()))
+        screen.press("Control_R", self.panel_shown, "the information panel")
+        screen.wait(lambda image: not self.panel_shown(image), "the information panel gone")
 
         # OK plays stage 1011; its pause menu's quit brings the map back, and
         # a quit stage leaves the save file alone.
-        e2e.tap_keys(self.window, "z")
-        e2e.wait_until(lambda: self.screen.shown_page() is None, 30, 0.1, "the stage")
-        time.sleep(3.0)  # the intro
-        self.screen.quit_stage(1)
-        self.screen.decline_replay()
+        screen.choose_stage()
+        screen.quit_stage(1)
+        screen.decline_replay()
         with open(save_path, "rb") as f:
             self.assertEqual(f.read(), saved)
         self.exit_from_world_map()
