@@ -62,8 +62,8 @@ std::set<std::string> ReplayNames(const std::string& folder) {
 bool Measure(App& app, const std::string& folder, const std::string& name) {
   ReplayFile replay(1);
   if (!replay.Load(folder + "\\" + name)) return false;
-  Handle<StageScene> stage(new StageScene(static_cast<int>(replay.area), static_cast<int>(replay.column),
-                                          static_cast<int>(replay.row)));
+  Handle<StageScene> stage(
+      new StageScene(static_cast<int>(replay.area), static_cast<int>(replay.column), static_cast<int>(replay.row)));
   Handle<ReplayPad> pad(new ReplayPad);
   const ByteBuffer inputs = replay.GetInputs();
   pad->SetFrames(inputs);
@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string folder = argv[1];
-  std::printf("%-18s %7s %8s %9s %9s %7s %5s %9s %7s %5s %9s\n", "replay", "updates", "mean ms", "frames/s",
-              "worst ms", "update", "state", "play ms", "update", "over", "clear ms");
+  std::printf("%-18s %7s %8s %9s %9s %7s %5s %9s %7s %5s %9s\n", "replay", "updates", "mean ms", "frames/s", "worst ms",
+              "update", "state", "play ms", "update", "over", "clear ms");
   int failed = 0;
   for (const std::string& name : ReplayNames(folder)) {
     if (!Measure(app, folder, name)) {
