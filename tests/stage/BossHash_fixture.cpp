@@ -1,6 +1,7 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 
 namespace {
 
@@ -8,6 +9,11 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
 }
 
 // Folds with fold when the actor is a Boss.
@@ -20,4 +26,5 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
 }
