@@ -10,6 +10,7 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/GatrunBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
@@ -106,6 +107,7 @@ TEST(SceneStarters, StartInTheFirstUpdateThatFindsTheSlotFreeAndLeaveARunningSce
       DarkFormEndStarter(),
       TarpoStarter(),
       FirstUpdateTalkStarter<VistelBoss>("Vistel"),
+      FirstUpdateTalkStarter<GatrunBoss>("Gatrun"),
   };
   for (const Starter& starter : starters) {
     for (const bool taken : {false, true}) {

@@ -15,6 +15,7 @@ struct BenchArena {
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {1020, "tests/bosses/stages/area1020.txt"},
+    {2020, "tests/bosses/stages/area2020.txt"},
 };
 
 }  // namespace

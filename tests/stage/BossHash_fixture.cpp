@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GatrunBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 
@@ -16,6 +17,11 @@ void FoldVistel(StateHasher& h, const VistelBoss& b) {
   h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
 }
 
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -27,4 +33,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
 }
