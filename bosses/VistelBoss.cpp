@@ -226,7 +226,7 @@ void VistelBoss::Reset() {
 
 bool VistelBoss::StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t,
                              std::uint8_t) {
-  return boxLeft < right && boxLeft + boxWidth > left && boxBottom < top && boxBottom + boxHeight > bottom;
+  return Meets(boxLeft, boxBottom, boxWidth, boxHeight);
 }
 
 void VistelBoss::Draw() {

@@ -10,6 +10,8 @@
 #include "actors/StraightBullet.h"
 #include "bosses/BossPhase.h"
 #include "bosses/GatrunBoss.h"
+#include "tests/bosses/BossBench.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/stage/ScriptedPad.h"
 
 namespace {
@@ -30,55 +32,7 @@ int PipeAt(float x) {
   return pipe < kPipes ? pipe : -1;
 }
 
-// Kelvra's walk and fall from her update's steps, for the bot's foresight.
-constexpr float kWalking = 1.0f / 64.0f;    // gained a frame on the ground
-constexpr float kTurning = 9.0f / 512.0f;   // on the ground against the speed
-constexpr float kFriction = 3.0f / 256.0f;  // lost a frame with no direction held
-constexpr float kDrifting = 3.0f / 256.0f;  // gained a frame in the air
-constexpr float kAirBrake = 5.0f / 512.0f;  // in the air against the speed
-constexpr float kGravity = 5.0f / 256.0f;
-constexpr float kFallLimit = -0.375f;
-constexpr float kDiveSpeed = -0.5f;
-// Her jump's rise holds for its first updates at most, as StandingJump
-// shows; then it falls as that jump falls from its top speed.
-constexpr int kJumpRise = 10;
-
 constexpr int kHorizon = 90;  // frames foreseen
-
-struct Box {
-  float left, top, right, bottom;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-Box Moved(const Box& b, float dx, float dy) { return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy}; }
-
-Box BoxOf(const Player& p) { return {p.left, p.top, p.right, p.bottom}; }
-
-// The player's box now (index 0) and after each coming update, and whether
-// it dives then.
-struct Course {
-  std::vector<Box> boxes;
-  std::vector<bool> diving;
-
-  void Add(const Box& box, bool dive) {
-    boxes.push_back(box);
-    diving.push_back(dive);
-  }
-};
-
-// The direction to hold toward the centre x to at speed vx: let go (in the
-// air, held against the drift) once the stop would reach it.
-PadFrame Steer(float from, float vx, float to, bool inTheAir) {
-  const float ahead = to - from;
-  const bool toward = (ahead > 0.0f) == (vx > 0.0f) && vx != 0.0f;
-  if (toward && vx * vx / (2.0f * (inTheAir ? kAirBrake : kFriction)) >= std::fabs(ahead))
-    return inTheAir ? Buttons({vx > 0.0f ? kButtonLeft : kButtonRight}) : 0;
-  if (std::fabs(ahead) < 0.125f) return 0;
-  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
-}
 
 // Kelvra walking and falling over the pipes, an update at a time, with a
 // direction held (or none). A walk off an edge falls in the same update.
@@ -91,10 +45,10 @@ struct Body {
                                                                    : 0.0f;
     if (ground) {
       if (direction == 0.0f) {
-        vx = vx > 0.0f ? std::max(vx - kFriction, 0.0f) : std::min(vx + kFriction, 0.0f);
+        vx = vx > 0.0f ? std::max(vx - kKelvraFriction, 0.0f) : std::min(vx + kKelvraFriction, 0.0f);
       } else {
-        vx = vx * direction > 0.0f ? direction * std::min(std::fabs(vx) + kWalking, kRunSpeed)
-                                   : vx + direction * kTurning;
+        vx = vx * direction > 0.0f ? direction * std::min(std::fabs(vx) + kKelvraWalking, kRunSpeed)
+                                   : vx + direction * kKelvraTurning;
       }
       Move(0.0f);
       if (Standing()) return;
@@ -102,9 +56,9 @@ struct Body {
       vy = 0.0f;
     }
     if (direction != 0.0f)
-      vx = vx * direction > 0.0f ? direction * std::min(std::fabs(vx) + kDrifting, kRunSpeed)
-                                 : vx + direction * kAirBrake;
-    vy = std::max(vy - kGravity, kFallLimit);
+      vx = vx * direction > 0.0f ? direction * std::min(std::fabs(vx) + kKelvraDrifting, kRunSpeed)
+                                 : vx + direction * kKelvraAirBrake;
+    vy = std::max(vy - kKelvraGravity, kKelvraFallLimit);
     Move(vy);
   }
 
@@ -140,41 +94,12 @@ struct Body {
 // Steered toward the centre x to; or, with none, holding nothing on the
 // ground and stopping the drift in the air, as the bot does.
 Course SteerCourse(const Player& hero, std::optional<float> to) {
-  Course course;
+  Course course(hero);
   Body body(hero);
-  course.Add(body.box, false);
   for (int u = 1; u <= kHorizon; ++u) {
     const float centre = (body.box.left + body.box.right) * 0.5f;
     body.Step(to || !body.ground ? Steer(centre, body.vx, to.value_or(centre), !body.ground) : 0);
     course.Add(body.box, false);
-  }
-  return course;
-}
-
-// Kelvra's rise over her floor after update k (from 1) of a jump from a
-// standstill whose button is held in its first hold updates (StandingJump
-// holds it throughout).
-float Rise(const std::vector<float>& jump, int hold, int k) {
-  const int rising = std::min(hold + 1, kJumpRise);  // one update more on letting go
-  if (k <= rising) return jump[static_cast<size_t>(k - 1)];
-  const size_t falling = static_cast<size_t>(kJumpRise - 1 + k - rising);
-  if (falling >= jump.size()) return 0.0f;
-  return std::max(0.0f, jump[static_cast<size_t>(rising - 1)] + jump[falling] - jump[kJumpRise - 1]);
-}
-
-// Standing still on a pipe: the jump pressed in the next update and held
-// for hold updates, and down pressed in the jump's update diveAt (0: never).
-// The hip drop's step runs in the update that starts it: from then on she
-// falls at the dive's speed until she stands on the pipe again.
-Course HopCourse(const Player& hero, const std::vector<float>& jump, int hold, int diveAt) {
-  Course course;
-  const Box now = BoxOf(hero);
-  course.Add(now, false);
-  for (int u = 1; u <= kHorizon; ++u) {
-    const bool diving = diveAt != 0 && u >= diveAt;
-    float up = Rise(jump, hold, u);
-    if (diving) up = std::max(0.0f, Rise(jump, hold, diveAt) + kDiveSpeed * static_cast<float>(u - diveAt + 1));
-    course.Add(Moved(now, 0.0f, up), diving && up > 0.0f);
   }
   return course;
 }
@@ -256,10 +181,7 @@ class GatrunBot {
 
  private:
   PadFrame Decide(StageScene& scene) {
-    GatrunBoss* gatrun = nullptr;
-    scene.gameState.CurrentArea()->actors.ForEach([&gatrun](Actor& actor) {
-      if (gatrun == nullptr) gatrun = dynamic_cast<GatrunBoss*>(&actor);
-    });
+    const GatrunBoss* gatrun = FindActor<GatrunBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (gatrun == nullptr || gatrun->phase != kBossFight) return 0;
     const GatrunBoss& g = *gatrun;
@@ -330,7 +252,7 @@ class GatrunBot {
     const int lastDive = Top(here) == hero.bottom ? kHorizon : 0;
     for (const int hold : {1, 2, 3, 5, 7, kJumpRise}) {
       for (int diveAt = 0; hero.vx == 0.0f && diveAt <= lastDive; diveAt = diveAt == 0 ? 2 : diveAt + 1) {
-        const Course course = HopCourse(hero, jump_, hold, diveAt);
+        const Course course = HopCourse(hero, jump_, hold, diveAt, kHorizon);
         const int harm = threats.FirstHarm(course);
         const int slack = harm > kHorizon ? harm : harm - Landing(course) - 2;
         if (slack > best) best = slack, hop.hold = hold, hop.diveAt = diveAt;

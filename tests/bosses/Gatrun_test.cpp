@@ -10,7 +10,6 @@
 #include "actors/ShooterKedama.h"
 #include "bosses/BossPhase.h"
 #include "bosses/GatrunBoss.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/support/stage/StageFixture.h"
 
@@ -47,26 +46,8 @@ class GatrunFight : public ::testing::Test {
     return found;
   }
 
-  // The player's box over hers moving down (diving or not), or beside it.
-  void StompingPlayer(bool diving) {
-    Player& hero = bench.Hero();
-    hero.SetPosition(gatrun->left - 0.125f, gatrun->top - 0.25f);
-    Moving(0.0f, -0.5f);
-    hero.state = diving ? kStateHipDrop : kStateInAir;
-  }
-  void SidePlayer() {
-    Player& hero = bench.Hero();
-    hero.SetPosition(gatrun->left - hero.width + 0.125f, gatrun->bottom);
-    Moving(0.125f, 0.0f);
-    hero.state = kStateWalking;
-  }
-  void Moving(float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
-  }
+  void StompingPlayer(bool diving) { bench.HeroStomping(gatrun->left, gatrun->top, diving); }
+  void SidePlayer() { bench.HeroAtSide(gatrun->left, gatrun->bottom); }
 
   BossBench bench;
   GatrunBoss* gatrun = nullptr;
@@ -76,11 +57,7 @@ TEST_F(GatrunFight, HerFirstUpdateStartsHerTalkAndMakesHerGeneratorAndStoresNoRe
   const std::size_t generators = bench.State().randoms.size();
   bench.Hero().SetPosition(4.25f, 7.0f);
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/GatrunEvent.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/GatrunEvent.dat"));
   EXPECT_EQ(gatrun->phase, kBossFight);
   EXPECT_TRUE(gatrun->random);
   EXPECT_EQ(bench.State().randoms.size(), generators + 1);
@@ -245,11 +222,7 @@ TEST_F(GatrunFight, HerLastHitRemovesEveryOtherActorAndSheHandsOver60FramesAfter
   EXPECT_EQ(bench.Scene().state, StageScene::kPlay);
   bench.Frame();
   EXPECT_EQ(gatrun->phaseCounter, 60u);
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 // A miss puts her back up on pipe 8, sinking, with the round's hit
@@ -267,11 +240,7 @@ TEST_F(GatrunFight, AMissPutsHerUpOnPipe8AndABeatenGatrunFallsOn) {
     gatrun->hitsLeft = c.hitsLeft;
     gatrun->phase = c.phase;
     gatrun->hitTaken = 1;
-    bench.Hero().invincibility = 0;
-    bench.State().deathFlag = 1;
-    bench.Frame();
-    bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
-    ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
+    ASSERT_TRUE(bench.Miss());
     EXPECT_EQ(gatrun->phase, c.phase);
     EXPECT_EQ(gatrun->hitsLeft, c.hitsAfter);
     EXPECT_EQ(gatrun->hitTaken, 0);
@@ -283,7 +252,7 @@ TEST_F(GatrunFight, AMissPutsHerUpOnPipe8AndABeatenGatrunFallsOn) {
   }
   EXPECT_EQ(gatrun->attackState, GatrunBoss::kSinking) << "as the reset left her";
   bench.FramesUntil([this] { return bench.State().goalFlag != 0; }, 400);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 }  // namespace

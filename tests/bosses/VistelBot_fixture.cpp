@@ -9,6 +9,8 @@
 #include "bosses/BossPhase.h"
 #include "bosses/VistelBoss.h"
 #include "engine/SinTable.h"
+#include "tests/bosses/BossBench.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/stage/ScriptedPad.h"
 
 namespace {
@@ -18,9 +20,6 @@ constexpr float kFloor = 2.0f;
 constexpr float kLeftWall = 1.0f;
 constexpr float kRightWall = 19.0f;
 
-constexpr float kGravity = 5.0f / 256.0f;  // what Kelvra's rise loses a frame once her jump is spent
-constexpr float kFallLimit = -0.375f;
-constexpr float kDiveSpeed = -0.5f;
 constexpr int kHorizon = 100;         // frames foreseen
 constexpr int kSoon = 10;             // a harmful touch this near calls for a jump
 constexpr float kRunIn = 5.0f;        // between centres, where she is let run in
@@ -30,13 +29,6 @@ constexpr float kBeamMargin = 0.25f;  // kept between the player's box and a bea
 // The ring's frames in which her beams may burn, and her aim's frame.
 constexpr unsigned int kAimFrame = 10;
 constexpr unsigned int kBeamsDone = 101;
-
-struct Box {
-  float left, top, right, bottom;
-};
-
-Box BoxOf(const Player& p) { return {p.left, p.top, p.right, p.bottom}; }
-Box PreviousBoxOf(const Player& p) { return {p.prevLeft, p.prevTop, p.prevRight, p.prevBottom}; }
 
 // Vistel after one of her coming updates.
 struct Her {
@@ -100,48 +92,17 @@ std::vector<Her> Foresee(const VistelBoss& v, const Player& hero) {
   return future;
 }
 
-// The player's box now and after each coming update, and whether it dives
-// then.
-struct Course {
-  explicit Course(const Player& hero) { Add(BoxOf(hero), hero.state == kStateHipDrop); }
-  void Add(const Box& box, bool dive) {
-    boxes.push_back(box);
-    diving.push_back(dive);
-  }
-
-  std::vector<Box> boxes;
-  std::vector<bool> diving;
-};
-
 Box At(const Box& box, float left, float bottom) {
   return {left, bottom + (box.top - box.bottom), left + (box.right - box.left), bottom};
-}
-
-// From the floor: the jump button held from the next update (a standing
-// jump), and down pressed in update diveAt (0: never). The hip drop's own
-// step runs in the update that starts it, after the air step: from then on
-// she falls straight, a dive's fall a frame.
-Course JumpCourse(const Player& hero, const std::vector<float>& jump, int diveAt) {
-  Course course(hero);
-  const Box now = BoxOf(hero);
-  const auto height = [&jump](int u) {
-    return u - 1 < static_cast<int>(jump.size()) ? kFloor + jump[static_cast<size_t>(u - 1)] : kFloor;
-  };
-  for (int u = 1; u <= kHorizon; ++u) {
-    const bool diving = diveAt != 0 && u >= diveAt;
-    const float bottom = diving ? height(diveAt) + kDiveSpeed * static_cast<float>(u - diveAt + 1) : height(u);
-    course.Add(At(now, now.left, std::max(kFloor, bottom)), diving && bottom > kFloor);
-  }
-  return course;
 }
 
 // In the air: down pressed in the next update.
 Course DiveCourse(const Player& hero) {
   Course course(hero);
-  const float vy = hero.jumpHold > 0 ? hero.vy : std::max(hero.vy - kGravity, kFallLimit);
+  const float vy = hero.jumpHold > 0 ? hero.vy : std::max(hero.vy - kKelvraGravity, kKelvraFallLimit);
   const float left = hero.left + hero.vx;
   for (int u = 1; u <= kHorizon; ++u) {
-    const float bottom = hero.bottom + vy + kDiveSpeed * static_cast<float>(u);
+    const float bottom = hero.bottom + vy + kKelvraDive * static_cast<float>(u);
     course.Add(At(BoxOf(hero), left, std::max(kFloor, bottom)), bottom > kFloor);
   }
   return course;
@@ -158,7 +119,7 @@ Course FallCourse(const Player& hero) {
     if (hold > 0) {
       hold = 0;  // let go
     } else {
-      vy = std::max(vy - kGravity, kFallLimit);
+      vy = std::max(vy - kKelvraGravity, kKelvraFallLimit);
     }
     bottom = std::max(kFloor, bottom + vy);
     left += bottom > kFloor ? hero.vx : 0.0f;
@@ -216,10 +177,7 @@ class VistelBot {
   explicit VistelBot(const std::vector<float>& jump) : jump_(jump) {}
 
   PadFrame operator()(StageScene& scene) {
-    VistelBoss* vistel = nullptr;
-    scene.gameState.CurrentArea()->actors.ForEach([&vistel](Actor& actor) {
-      if (vistel == nullptr) vistel = dynamic_cast<VistelBoss*>(&actor);
-    });
+    const VistelBoss* vistel = FindActor<VistelBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (vistel == nullptr || vistel->phase != kBossFight) return 0;
     const VistelBoss& v = *vistel;
@@ -231,12 +189,12 @@ class VistelBot {
     if (v.attackState == VistelBoss::kCeilingRun || v.attackState == VistelBoss::kDrop) return OutFromUnder(hero, v);
     if (hero.vx == 0.0f) {
       for (int dive = 2; dive <= static_cast<int>(jump_.size()); ++dive) {
-        if (Meet(JumpCourse(hero, jump_, dive), PreviousBoxOf(hero), her).hit) return Jump(dive);
+        if (Meet(HopCourse(hero, jump_, kJumpRise, dive, kHorizon), PreviousBoxOf(hero), her).hit) return Jump(dive);
       }
     }
     const Meeting standing = Meet(StandingCourse(hero), PreviousBoxOf(hero), her);
     if (standing.harm && standing.frame <= kSoon) {
-      if (!Meet(JumpCourse(hero, jump_, 0), PreviousBoxOf(hero), her).harm) return Jump(0);
+      if (!Meet(HopCourse(hero, jump_, kJumpRise, 0, kHorizon), PreviousBoxOf(hero), her).harm) return Jump(0);
       return Buttons({hero.CentreX() < v.CentreX() ? kButtonLeft : kButtonRight});
     }
     if (v.attackState == VistelBoss::kFloorRun) return 0;  // let her come
@@ -318,14 +276,7 @@ class VistelBot {
     return Buttons({toRight ? kButtonRight : kButtonLeft});
   }
 
-  static PadFrame WalkTo(const Player& hero, float target) {
-    constexpr float kFriction = 3.0f / 256.0f;
-    const float ahead = target - hero.left;
-    if (std::fabs(ahead) < 0.125f) return 0;
-    const float stopping = hero.vx * hero.vx / (2.0f * kFriction);
-    if ((ahead > 0.0f) == (hero.vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-    return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
-  }
+  static PadFrame WalkTo(const Player& hero, float left) { return Steer(hero.left, hero.vx, left, false); }
 
   const std::vector<float>& jump_;
   int diveAt_ = 0;

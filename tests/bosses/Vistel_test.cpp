@@ -13,7 +13,6 @@
 #include "bosses/VistelBoss.h"
 #include "engine/SinTable.h"
 #include "engine/TextureManager.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/support/stage/StageFixture.h"
 
@@ -55,27 +54,8 @@ class VistelFight : public ::testing::Test {
     vistel->vx = vistel->vy = 0.0f;
   }
 
-  // The player's box over hers moving down, or left of it moving right at
-  // her height.
-  void StompingPlayer(bool diving) {
-    Player& hero = bench.Hero();
-    hero.SetPosition(vistel->left - 0.125f, vistel->top - 0.25f);
-    Moving(0.0f, -0.5f);
-    hero.state = diving ? kStateHipDrop : kStateInAir;
-  }
-  void SidePlayer() {
-    Player& hero = bench.Hero();
-    hero.SetPosition(vistel->left - hero.width + 0.125f, vistel->bottom);
-    Moving(0.125f, 0.0f);
-    hero.state = kStateWalking;
-  }
-  void Moving(float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
-  }
+  void StompingPlayer(bool diving) { bench.HeroStomping(vistel->left, vistel->top, diving); }
+  void SidePlayer() { bench.HeroAtSide(vistel->left, vistel->bottom); }
 
   BossBench bench;
   VistelBoss* vistel = nullptr;
@@ -86,11 +66,7 @@ TEST_F(VistelFight, TalksInHerFirstUpdateAndStoresTheRestartPointAfterTheTalk) {
   hero.SetPosition(3.75f, 2.5f);
   hero.facing = 0;
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/VistelEvent.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/VistelEvent.dat"));
   EXPECT_EQ(vistel->phase, kBossSetUp);
   const std::size_t generators = bench.State().randoms.size();
   bench.PassTalk();
@@ -309,11 +285,7 @@ TEST_F(VistelFight, HerLastHitEndsTheFightKeepsHerBeamsFallsAt120AndHandsOverFro
   EXPECT_EQ(bench.State().goalFlag, 0);
   EXPECT_EQ(bench.Scene().state, StageScene::kPlay);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 // A miss puts her back waiting at the placed cell's left edge, 0.5625 left
@@ -339,11 +311,7 @@ TEST_F(VistelFight, AMissPutsHerBackWaitingAndABeatenVistelStaysBeaten) {
     vistel->height = VistelBoss::kWidth;
     vistel->vy = 0.5f;
     vistel->phaseCounter = 100;
-    bench.Hero().invincibility = 0;
-    bench.State().deathFlag = 1;
-    bench.Frame();
-    bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
-    ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
+    ASSERT_TRUE(bench.Miss());
     EXPECT_EQ(vistel->phase, c.phase);
     EXPECT_EQ(vistel->hitsLeft, c.hitsAfter);
     EXPECT_EQ(vistel->attackState, VistelBoss::kWaiting);
@@ -359,7 +327,7 @@ TEST_F(VistelFight, AMissPutsHerBackWaitingAndABeatenVistelStaysBeaten) {
   Untouchable();
   bench.FramesUntil([this] { return bench.State().goalFlag != 0; }, 400);
   EXPECT_EQ(vistel->phaseCounter, 300u);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 }  // namespace
