@@ -3,9 +3,10 @@
 #include "actors/LaunchBullet.h"
 #include "actors/OverlapWhenLobbed.h"
 #include "actors/StraightBullet.h"
+#include "bosses/BossContact.h"
+#include "bosses/BossDefeat.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/SoundManager.h"
-#include "engine/TextureManager.h"
 #include "stage/GameState.h"
 
 namespace {
@@ -63,12 +64,7 @@ void KnifeEnemy::Update() {
   if (phase == 3) Hop();
 }
 
-void KnifeEnemy::Win() {
-  gGameState->goalFlag = 1;
-  gGameState->bossClear = 1;
-  gGameState->screenPicture1 = gTextureManager->CaptureScreen(0, 0, false);
-  gGameState->screenPicture2 = gTextureManager->CaptureScreen(41, 50, true);
-}
+void KnifeEnemy::Win() { HandOverToCourseClear(); }
 
 void KnifeEnemy::RecoverFromStun() {
   if (++stunCounter > kStunFrames) {
@@ -171,23 +167,14 @@ void KnifeEnemy::ThrowKnives() {
 
 bool KnifeEnemy::TouchPlayer(Player& player) {
   if (fightState == kWon) return false;
-  const int side = SweptBoxSide(player.left, player.top, player.right, player.bottom, player.left - player.prevLeft,
-                                player.bottom - player.prevBottom, left, top, right, bottom, vx, vy);
+  const int side = PlayerContactSide(player, left, top, right, bottom, vx, vy);
   if (side == kSideNone) return false;
   if (side != kSideTop) {
-    if (player.invincibility == 0) {
-      gGameState->deathFlag = 1;
-      gGameState->deathKind = 0;
-    }
+    HurtPlayer(player);
     return false;
   }
   const bool hipDrop = player.state == kStateHipDrop;
-  player.state = kStateInAir;
-  player.jumpHold = 22;
-  player.vy = 0.28125f;
-  player.bottom = top;
-  player.top = top + player.height;
-  player.mode = kModeAirborne;
+  StompBounce(player, top);
   if (stunned != 0) {
     player.vx = player.left - left;
   } else if (hipDrop) {

@@ -55,6 +55,6 @@ class KnifeEnemy : public AreaActor {
   void FacePlayer();
   void ThrowOrb();
   void ThrowKnives();
-  // The goal with the boss pictures.
+  // The goal with the boss pictures, as every boss hands over.
   void Win();
 };

@@ -10,7 +10,9 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/GatrunBoss.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
 #include "tests/actors/KedamaRig.h"
 
@@ -73,8 +75,21 @@ Starter TarpoStarter() {
   return {"Tarpo",
           [](KedamaRig& rig) {
             Handle<TarpoBoss> tarpo = rig.Add<TarpoBoss>(10, 1);
-            rig.Play();  // she talks in her second update
-            return std::function<int()>([tarpo] { return tarpo->talked; });
+            rig.Play();  // she talks in her second update, and then fights
+            return std::function<int()>([tarpo] { return tarpo->phase; });
+          },
+          [](const EventScene& scene) {
+            const auto* talk = dynamic_cast<const EventRunner*>(&scene);
+            return talk != nullptr ? talk->script->input.Get() : nullptr;
+          }};
+}
+
+// A boss that starts its talk in its first update.
+template <class Boss> Starter FirstUpdateTalkStarter(const char* name) {
+  return {name,
+          [](KedamaRig& rig) {
+            Handle<Boss> boss = rig.Add<Boss>(10, 1);
+            return std::function<int()>([boss] { return boss->phase; });
           },
           [](const EventScene& scene) {
             const auto* talk = dynamic_cast<const EventRunner*>(&scene);
@@ -91,6 +106,8 @@ TEST(SceneStarters, StartInTheFirstUpdateThatFindsTheSlotFreeAndLeaveARunningSce
       MeatStarter(),
       DarkFormEndStarter(),
       TarpoStarter(),
+      FirstUpdateTalkStarter<VistelBoss>("Vistel"),
+      FirstUpdateTalkStarter<GatrunBoss>("Gatrun"),
   };
   for (const Starter& starter : starters) {
     for (const bool taken : {false, true}) {

@@ -226,7 +226,7 @@ TEST_F(Replay, AfterAGiveUpTheNewRecordingReplaysOnAFreshStage) {
   ExpectReplays(live, 99, {Options(false, 0), Options(true, 2)});
 }
 
-// The stand-in Tarpo talk of stage 0020, as the data generator writes it
+// Tarpo's talk of stage 0020, as the data generator writes it
 // (CP932, CR LF), shortened.
 const char kTarpoTalk[] =
     "// TarpoEvent\r\n"

@@ -1,0 +1,69 @@
+// Every boss fight won by a bot through the pad, once cleanly and once after
+// a miss, and each live run played back on a fresh stage through a
+// ReplayPad: the play state (the boss's fields, its generator and the slot's
+// scene among it) agrees frame for frame, drawn or not, at frame skips 0
+// and 2.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/bosses/BossBench.h"
+#include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
+#include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VistelBot.h"
+
+namespace {
+
+struct Fight {
+  const char* boss;
+  int stageId;
+  Tactics (*tactics)(StageRunner& runner);
+  int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
+};
+
+// One line per boss.
+const Fight kFights[] = {
+    {"Tarpo", 20, TarpoTactics, 15000},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
+};
+
+class FightReplays : public ::testing::TestWithParam<Fight> {};
+
+ReplayOptions Options(bool draw, int frameSkip) {
+  ReplayOptions options;
+  options.draw = draw;
+  options.frameSkip = frameSkip;
+  return options;
+}
+
+TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
+  const Fight& fight = GetParam();
+  for (const bool missFirst : {false, true}) {
+    SCOPED_TRACE(missFirst ? "after a miss" : "clean");
+    StageRunner runner;
+    WriteBenchWorld(runner);
+    const ReplayOptions live = Options(true, 0);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
+                                   fight.frames, live);
+    ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
+    EXPECT_EQ(runner.State().result, 1);
+    EXPECT_EQ(runner.State().bossClear, 1);
+    EXPECT_EQ(runner.State().lives, live.lives - (missFirst ? 1 : 0));
+    for (const ReplayOptions& options : {Options(false, 0), Options(true, 2)}) {
+      const ReplayRun replay = PlayBack(runner, fight.stageId, run.recording, options);
+      EXPECT_EQ(FirstDifference(run, replay), -1) << "draw " << options.draw << ", frame skip " << options.frameSkip;
+      EXPECT_TRUE(replay.finished);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, FightReplays, ::testing::ValuesIn(kFights),
+                         [](const ::testing::TestParamInfo<Fight>& info) { return std::string(info.param.boss); });
+
+}  // namespace
