@@ -14,6 +14,7 @@ struct BenchArena {
 // One line per arena.
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
+    {3020, "tests/bosses/stages/area3020.txt"},
 };
 
 }  // namespace
