@@ -15,6 +15,7 @@ struct BenchArena {
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {3020, "tests/bosses/stages/area3020.txt"},
+    {4010, "tests/bosses/stages/area4010.txt"},
 };
 
 }  // namespace

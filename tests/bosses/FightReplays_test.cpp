@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
+#include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/TarpoBot.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Fight {
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Frimla", 3020, FrimlaTactics, 6000},
+    {"Medrel", 4010, MedrelTactics, 8000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

@@ -1,6 +1,9 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/CapsuleKedama.h"
 #include "bosses/FrimlaBoss.h"
+#include "bosses/MedrelBoss.h"
+#include "bosses/MedrelCapsule.h"
 #include "bosses/TarpoBoss.h"
 
 namespace {
@@ -9,6 +12,22 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+// Medrel's fight: her, the bottle outside, her capsules and their kedamas.
+void FoldMedrel(StateHasher& h, const MedrelBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.side, b.attackState, b.phase, b.phaseCounter);
+  h.Add(b.leftColour, b.rightColour, b.throwColumn);
+}
+void FoldMedrelBottle(StateHasher& h, const MedrelBottle& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.sceneStarted);
+}
+void FoldMedrelCapsule(StateHasher& h, const MedrelCapsule& c) {
+  h.Add(c.left, c.top, c.right, c.bottom, c.prevLeft, c.prevTop, c.prevRight, c.prevBottom);
+  h.Add(c.leftColour, c.rightColour, c.rideCounter, c.slideSteps, c.holdTimer, c.slideTarget);
+}
+void FoldCapsuleKedama(StateHasher& h, const CapsuleKedama& k) {
+  h.Add(k.left, k.top, k.right, k.bottom, k.vx, k.vy, k.prevVx, k.prevVy, k.animationCounter);
 }
 
 void FoldFrimla(StateHasher& h, const FrimlaBoss& b) {
@@ -27,5 +46,9 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<MedrelBoss>(h, actor, FoldMedrel);
+  FoldAs<MedrelBottle>(h, actor, FoldMedrelBottle);
+  FoldAs<MedrelCapsule>(h, actor, FoldMedrelCapsule);
+  FoldAs<CapsuleKedama>(h, actor, FoldCapsuleKedama);
   FoldAs<FrimlaBoss>(h, actor, FoldFrimla);
 }
