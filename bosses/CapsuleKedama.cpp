@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "bosses/BodySprite.h"
 #include "bosses/BossContact.h"
 #include "engine/SoundManager.h"
-#include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 #include "stage/Block.h"
 #include "stage/GameState.h"
@@ -97,12 +97,9 @@ void CapsuleKedama::Reset() {
 }
 
 void CapsuleKedama::Draw() {
-  const float viewX = camera ? camera->viewX : 0.0f;
-  const float viewY = camera ? camera->viewY : 0.0f;
-  const float x0 = ((left + right) * 0.5f - viewX) * 32.0f - kPixels * 0.5f;
-  const float y0 = (bottom - viewY) * 32.0f;
-  if (x0 < 0.0f || x0 + kPixels > 640.0f || y0 < 0.0f || y0 + kPixels > 480.0f) return;
-  Sprite body(x0, y0 + kPixels, x0 + kPixels, y0);
+  Sprite body = BodySprite(camera.Get(), (left + right) * 0.5f, bottom, kPixels);
+  // Only wholly inside the view.
+  if (body.cornerX[0] < 0.0f || body.cornerX[1] > 640.0f || body.cornerY[2] < 0.0f || body.cornerY[0] > 480.0f) return;
   if ((prevVx < 0.0f) != (vx < 0.0f)) {
     turning.Draw(body, 0, 0);
     return;

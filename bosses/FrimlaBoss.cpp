@@ -6,6 +6,7 @@
 #include "actors/LaunchBullet.h"
 #include "actors/SplitBullet.h"
 #include "actors/StraightBullet.h"
+#include "bosses/BodySprite.h"
 #include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
@@ -13,7 +14,6 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/MusicManager.h"
 #include "engine/SoundManager.h"
-#include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 #include "stage/GameState.h"
 #include "stage/IceDebris.h"
@@ -236,11 +236,7 @@ void FrimlaBoss::Draw() {
       }
       break;
   }
-  const float viewX = camera ? camera->viewX : 0.0f;
-  const float viewY = camera ? camera->viewY : 0.0f;
-  const float x0 = (CentreX() - viewX) * 32.0f - 32.0f;
-  const float y0 = (bottom - viewY) * 32.0f;
-  Sprite body(x0, y0 + 64.0f, x0 + 64.0f, y0);
+  Sprite body = BodySprite(camera.Get(), CentreX(), bottom);
   if (mirrored) body.Scaled(body, -1.0f, 1.0f, true);
   picture->Draw(body, 0, 0);
 }

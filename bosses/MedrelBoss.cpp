@@ -1,5 +1,6 @@
 #include "bosses/MedrelBoss.h"
 
+#include "bosses/BodySprite.h"
 #include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
@@ -144,10 +145,8 @@ void MedrelBoss::Reset() {
 }
 
 void MedrelBoss::Draw() {
-  const float viewX = camera ? camera->viewX : 0.0f;
-  const float viewY = camera ? camera->viewY : 0.0f;
-  DrawBottle(viewY);
-  DrawBody(viewX, viewY);
+  DrawBottle(camera ? camera->viewY : 0.0f);
+  DrawBody();
 }
 
 void MedrelBoss::DrawBottle(float viewY) {
@@ -178,10 +177,10 @@ void MedrelBoss::DrawBottle(float viewY) {
   }
 }
 
-void MedrelBoss::DrawBody(float viewX, float viewY) {
-  const float x0 = (CentreX() - viewX) * 32.0f - 32.0f;
-  const float y0 = (bottom - viewY) * 32.0f;
-  Sprite body(x0, y0 + 64.0f, x0 + 64.0f, y0);
+void MedrelBoss::DrawBody() {
+  Sprite body = BodySprite(camera.Get(), CentreX(), bottom);
+  const float x0 = body.cornerX[0];
+  const float y0 = body.cornerY[2];
   const int c = static_cast<int>(phaseCounter);
   if (phase == kBossDefeat) {
     if (phaseCounter < kFallFrame) {

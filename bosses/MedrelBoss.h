@@ -60,7 +60,7 @@ class MedrelBoss : public AreaActor {
   // A capsule of the two colours appended to her map at (column, row).
   void AddCapsule(int left, int right, int column, int row) const;
   void DrawBottle(float viewY);
-  void DrawBody(float viewX, float viewY);
+  void DrawBody();
   // The capsule she holds over her head, its halves over the upper quarters
   // of her picture (left edge x0, bottom y0), turned by angle and carried
   // by (dx, dy) while she throws it.

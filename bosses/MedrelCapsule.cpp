@@ -44,11 +44,7 @@ void MedrelCapsule::SetPosition(int column, int row) {
   prevBottom = bottom;
 }
 
-bool MedrelCapsule::Carries(const Player& player) const {
-  Handle<Actor> ridden;
-  ridden.AssignFromWeak(player.ride);
-  return ridden.Get() == this;
-}
+bool MedrelCapsule::Carries(const Player& player) const { return RidesOn(player, *this); }
 
 void MedrelCapsule::Update() {
   prevLeft = left;

@@ -24,6 +24,11 @@ using Tactics = std::function<PadFrame(StageScene& scene)>;
 // until the player's first miss: the boss gets one hit in before the fight.
 InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst);
 
+// A walk toward target (the player's left or centre, given as position):
+// the direction to hold, or nothing once within tolerance of it or when
+// letting go now stops the player there (on the ground or riding).
+PadFrame WalkTo(const Player& player, float position, float target, float tolerance);
+
 // Kelvra's jump from a standstill with the jump button held, as a stage
 // plays it on a flat floor: the height of her box's bottom above the floor
 // after each update, from the one that reads the press until she stands

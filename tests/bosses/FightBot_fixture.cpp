@@ -1,5 +1,6 @@
 #include "tests/bosses/FightBot.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst
       default: return 0;
     }
   };
+}
+
+PadFrame WalkTo(const Player& player, float position, float target, float tolerance) {
+  constexpr float kFriction = 3.0f / 256.0f;
+  const float ahead = target - position;
+  if (std::fabs(ahead) < tolerance) return 0;
+  const float v = player.mode == kModeRiding ? player.rideVx : player.vx;
+  const float stopping = v * v / (2.0f * kFriction);
+  if ((ahead > 0.0f) == (v > 0.0f) && stopping >= std::fabs(ahead)) return 0;
+  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
 }
 
 const std::vector<float>& StandingJump(StageRunner& runner) {

@@ -21,7 +21,6 @@ constexpr float kBulletMargin = 0.0625f;
 constexpr int kFirstIceColumn = 3;
 constexpr int kLastIceColumn = 15;
 constexpr float kLureOffset = 0.375f;  // the player's left from the target it draws
-constexpr float kFriction = 3.0f / 256.0f;
 
 using Cells = std::set<std::pair<int, int>>;
 
@@ -274,21 +273,12 @@ class FrimlaBot {
         else if (side != kSideNone && g.invincibility == 0)
           return -1000.0f + static_cast<float>(frame);
       }
-      ghost.Step(frame <= plan.frames ? plan.held : WalkTo(g, goal));
+      ghost.Step(frame <= plan.frames ? plan.held : WalkTo(g, g.left, goal, 0.125f));
       bullets.Step();
       if (g.top < 0.0f || bullets.Hits(g, kBulletMargin)) return -1000.0f + static_cast<float>(frame);
     }
     const bool jumps = (plan.held & Buttons({kButtonJump})) != 0;
     return drawn - std::fabs(g.left - goal) - (jumps ? 0.125f : 0.0f);
-  }
-
-  // Toward the goal on foot, letting go in time to stop on it.
-  static PadFrame WalkTo(const Player& p, float goal) {
-    const float ahead = goal - p.left;
-    if (std::fabs(ahead) < 0.125f) return 0;
-    const float stopping = p.vx * p.vx / (2.0f * kFriction);
-    if ((ahead > 0.0f) == (p.vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-    return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
   }
 
   std::unique_ptr<PlayerGhost> ghost_;

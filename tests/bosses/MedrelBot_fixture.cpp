@@ -20,7 +20,6 @@ constexpr int kStayFrames = 8;
 constexpr float kLow = 7.0f;
 constexpr int kHopAt = 80;
 constexpr float kTailHarm = 10.0f;
-constexpr float kFriction = 3.0f / 256.0f;
 // A dive onto the capsule stood on: a jump, and down pressed at once in the
 // air (a longer rise may meet the capsule above).
 constexpr int kDiveFrames = 2;
@@ -269,7 +268,7 @@ class MedrelBot {
                            : capsule->rightColour == plan.diveOn ? 1
                                                                  : -1;
           if (half < 0) return outcome;  // nothing to dive on
-          held = WalkTo(g, capsule->left + 0.5f + static_cast<float>(half));
+          held = WalkTo(g, g.CentreX(), capsule->left + 0.5f + static_cast<float>(half), 0.125f);
           if (held == 0 || dive == -1)
             dive = 0;
           else
@@ -324,16 +323,6 @@ class MedrelBot {
   static PadFrame KeepAlive(const BottleCopy& bottle, const Player& g) {
     const MedrelCapsule* capsule = bottle.Ridden(g);
     return capsule != nullptr && capsule->rideCounter >= kHopAt ? Buttons({kButtonJump}) : 0;
-  }
-
-  // Toward x on foot (the player's centre), letting go in time to stop on it.
-  static PadFrame WalkTo(const Player& g, float x) {
-    const float ahead = x - g.CentreX();
-    if (std::fabs(ahead) < 0.125f) return 0;
-    const float v = g.mode == kModeRiding ? g.rideVx : g.vx;
-    const float stopping = v * v / (2.0f * kFriction);
-    if ((ahead > 0.0f) == (v > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-    return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
   }
 
   static const std::vector<Plan>& Plans() {
