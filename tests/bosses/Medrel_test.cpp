@@ -575,6 +575,28 @@ TEST_F(MedrelStage, TheSceneRunsItsStagesOnTime) {
   EXPECT_EQ(sounds, expectedSounds);
 }
 
+// The falling picture is the stand picture of the player's form, the dark
+// form's own too (never an unbound quad).
+TEST_F(MedrelStage, TheFallingPictureIsThePlayersStandPictureInEveryForm) {
+  const struct {
+    int form;
+    const char* picture;
+  } cases[] = {{kFormNormal, "Img\\Kelvra\\n_stand.png"}, {kFormDark, "Img\\Kelvra\\r_stand.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    bench.Start(kStage);
+    bench.Hero().form = c.form;
+    bench.Frame();
+    MedrelScene* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    bench.FramesUntil([scene] { return scene->stage == MedrelScene::kFalling; }, 1000, Buttons({7}));
+    bench.Frame(0, true);
+    const auto& draws = bench.runner.engine->Device().Draws();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(HeadlessRenderDevice::TextureOf(draws.back()), c.picture);
+  }
+}
+
 TEST_F(MedrelStage, TheSceneDropsThePlayerIntoTheBottleWhereTheFightBegins) {
   bench.Frame();
   MedrelBottle& bottle = bench.Boss<MedrelBottle>();
