@@ -1,6 +1,5 @@
 #include "tests/bosses/FightBot.h"
 
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -8,28 +7,20 @@
 #include "stage/EventScript.h"
 #include "tests/stage/ScriptedPad.h"
 
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst) {
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss) {
   auto missed = std::make_shared<bool>(!missFirst);
-  return [&runner, tactics, missed](int frame) -> PadFrame {
+  return [&runner, tactics, untilMiss, missed](int frame) -> PadFrame {
     StageScene& scene = runner.Scene();
     switch (scene.state) {
       case StageScene::kAreaScene: return Buttons({EventScript::kSkipButton});
       case StageScene::kCourseClear: return frame % 2 == 0 ? Buttons({CourseClear::kConfirmButton}) : 0;
       case StageScene::kMiss: *missed = true; return 0;
-      case StageScene::kPlay: return *missed ? tactics(scene) : 0;
+      case StageScene::kPlay:
+        if (*missed) return tactics(scene);
+        return untilMiss ? untilMiss(scene) : 0;
       default: return 0;
     }
   };
-}
-
-PadFrame WalkTo(const Player& player, float position, float target, float tolerance) {
-  constexpr float kFriction = 3.0f / 256.0f;
-  const float ahead = target - position;
-  if (std::fabs(ahead) < tolerance) return 0;
-  const float v = player.mode == kModeRiding ? player.rideVx : player.vx;
-  const float stopping = v * v / (2.0f * kFriction);
-  if ((ahead > 0.0f) == (v > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
 }
 
 const std::vector<float>& StandingJump(StageRunner& runner) {

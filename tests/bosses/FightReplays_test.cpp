@@ -10,8 +10,10 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VistelBot.h"
 
 namespace {
 
@@ -20,14 +22,20 @@ struct Fight {
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
   int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
+// clang-format off
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
     {"Frimla", 3020, FrimlaTactics, 6000},
     {"Medrel", 4010, MedrelTactics, 8000},
 };
+// clang-format on
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
 
@@ -45,8 +53,10 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
+                                   fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

@@ -10,6 +10,7 @@
 #include "bosses/BossContact.h"
 #include "bosses/FrimlaBoss.h"
 #include "tests/bosses/BulletForecast.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/bosses/PlayerGhost.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -273,7 +274,7 @@ class FrimlaBot {
         else if (side != kSideNone && g.invincibility == 0)
           return -1000.0f + static_cast<float>(frame);
       }
-      ghost.Step(frame <= plan.frames ? plan.held : WalkTo(g, g.left, goal, 0.125f));
+      ghost.Step(frame <= plan.frames ? plan.held : Steer(g.left, g.vx, goal, false));
       bullets.Step();
       if (g.top < 0.0f || bullets.Hits(g, kBulletMargin)) return -1000.0f + static_cast<float>(frame);
     }

@@ -253,9 +253,7 @@ TEST_F(FrimlaFight, FallenOutSheHandsTheStageOverPicturesFirstThenTheFlags) {
   EXPECT_TRUE(bench.State().screenPicture1 && bench.State().screenPicture2);
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 TEST_F(FrimlaFight, OnlyADivingStompIsSafeAndItOnlyBouncesThePlayer) {
@@ -278,12 +276,7 @@ TEST_F(FrimlaFight, OnlyADivingStompIsSafeAndItOnlyBouncesThePlayer) {
     bench.State().deathFlag = 0;
     const float x = c.dx > 0.0f ? frimla->left - hero.width + 0.0625f : frimla->left;
     const float y = c.dy < 0.0f ? frimla->top - 0.125f : frimla->bottom;
-    hero.SetPosition(x, y);
-    hero.prevLeft = x - c.dx;
-    hero.prevRight = hero.prevLeft + hero.width;
-    hero.prevBottom = y - c.dy;
-    hero.prevTop = hero.prevBottom + hero.height;
-    hero.state = c.state;
+    bench.HeroMoved(x, y, c.dx, c.dy, c.state);
     frimla->TouchPlayer(hero);
     EXPECT_EQ(bench.State().deathFlag, c.dies ? 1 : 0);
     if (!c.dies) {

@@ -10,6 +10,7 @@
 #include "bosses/CapsuleKedama.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/MedrelCapsule.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/bosses/PlayerGhost.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -268,7 +269,9 @@ class MedrelBot {
                            : capsule->rightColour == plan.diveOn ? 1
                                                                  : -1;
           if (half < 0) return outcome;  // nothing to dive on
-          held = WalkTo(g, g.CentreX(), capsule->left + 0.5f + static_cast<float>(half), 0.125f);
+          // On a capsule the walk's speed is the ride's.
+          held = Steer(g.CentreX(), g.mode == kModeRiding ? g.rideVx : g.vx,
+                       capsule->left + 0.5f + static_cast<float>(half), false);
           if (held == 0 || dive == -1)
             dive = 0;
           else

@@ -95,12 +95,7 @@ class MedrelFight : public ::testing::Test {
   // The player just over x, coming down by dy, in a hip drop or not.
   void Falling(float centreX, float bottom, float dy, bool diving) {
     Player& hero = bench.Hero();
-    hero.SetPosition(centreX - hero.width * 0.5f, bottom);
-    hero.prevLeft = hero.left;
-    hero.prevRight = hero.right;
-    hero.prevBottom = bottom - dy;
-    hero.prevTop = hero.prevBottom + hero.height;
-    hero.state = diving ? kStateHipDrop : kStateInAir;
+    bench.HeroMoved(centreX - hero.width * 0.5f, bottom, 0.0f, dy, diving ? kStateHipDrop : kStateInAir);
     hero.mode = diving ? kModeHipDrop : kModeAirborne;
   }
 
@@ -230,19 +225,14 @@ TEST_F(MedrelFight, OneStompBeatsHerUnlessTheFightIsResetBeforeTheHandOver) {
   bench.Frames(120);
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1 && bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 TEST_F(MedrelFight, HerSidesAreFatal) {
   StartInBottle(10);
   bench.Frames(2);
   Player& hero = bench.Hero();
-  hero.SetPosition(medrel->left - hero.width + 0.0625f, medrel->bottom);
-  hero.prevLeft = hero.left - 0.125f;
-  hero.prevBottom = hero.bottom;
+  bench.HeroAtSide(medrel->left, medrel->bottom);
   medrel->TouchPlayer(hero);
   EXPECT_EQ(bench.State().deathFlag, 1);
   EXPECT_EQ(medrel->phase, kBossFight);
@@ -314,23 +304,17 @@ TEST_F(MedrelFight, ACapsuleStopsThePlayerAtItsSidesAndBottomAndNeverHarmsIt) {
   StartInBottle(10);
   Player& hero = bench.Hero();
   MedrelCapsule& capsule = AddCapsule(kCapsuleRed, kCapsuleBlue, 10, 8);
-  hero.SetPosition(capsule.left - hero.width + 0.125f, 8.25f);
-  hero.prevLeft = hero.left - 0.25f;
-  hero.prevBottom = hero.bottom;
+  bench.HeroMoved(capsule.left - hero.width + 0.125f, 8.25f, 0.25f, 0.0f, kStateWalking);
   hero.vx = 0.25f;
   capsule.TouchPlayer(hero);
   EXPECT_EQ(hero.right, capsule.left);
   EXPECT_EQ(hero.vx, 0.0f);
-  hero.SetPosition(capsule.right - 0.125f, 8.25f);
-  hero.prevLeft = hero.left + 0.25f;
-  hero.prevBottom = hero.bottom;
+  bench.HeroMoved(capsule.right - 0.125f, 8.25f, -0.25f, 0.0f, kStateWalking);
   hero.vx = -0.25f;
   capsule.TouchPlayer(hero);
   EXPECT_EQ(hero.left, capsule.right);
   EXPECT_EQ(hero.vx, 0.0f);
-  hero.SetPosition(capsule.left + 0.5f, capsule.bottom - hero.height + 0.125f);
-  hero.prevLeft = hero.left;
-  hero.prevBottom = hero.bottom - 0.25f;
+  bench.HeroMoved(capsule.left + 0.5f, capsule.bottom - hero.height + 0.125f, 0.0f, 0.25f, kStateInAir);
   hero.vy = 0.25f;
   capsule.TouchPlayer(hero);
   EXPECT_EQ(hero.top, capsule.bottom);
