@@ -22,6 +22,8 @@ const BenchArena kArenas[] = {
     {1020, "tests/bosses/stages/area1020.txt"},
     {2020, "tests/bosses/stages/area2020.txt"},
     {5010, "tests/bosses/stages/area5010.txt"},
+    {3020, "tests/bosses/stages/area3020.txt"},
+    {4010, "tests/bosses/stages/area4010.txt"},
 };
 // clang-format on
 

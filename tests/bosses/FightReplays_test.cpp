@@ -10,7 +10,9 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BriselBot.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
+#include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VistelBot.h"
 
@@ -32,6 +34,8 @@ const Fight kFights[] = {
     {"Vistel", 1020, VistelTactics, 20000},
     {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
     {"Brisel", 5010, BriselTactics, 20000, BriselApproach},
+    {"Frimla", 3020, FrimlaTactics, 6000},
+    {"Medrel", 4010, MedrelTactics, 8000},
 };
 // clang-format on
 

@@ -1,9 +1,13 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/BriselBoss.h"
+#include "bosses/CapsuleKedama.h"
+#include "bosses/FrimlaBoss.h"
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/GourdleMini.h"
+#include "bosses/MedrelBoss.h"
+#include "bosses/MedrelCapsule.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 
@@ -41,6 +45,28 @@ void FoldFrogThroat(StateHasher& h, const FrogThroat& t) {
   h.Add(t.idleFrame.Index(), t.struckFrame.Index());
 }
 
+// Medrel's fight: her, the bottle outside, her capsules and their kedamas.
+void FoldMedrel(StateHasher& h, const MedrelBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.side, b.attackState, b.phase, b.phaseCounter);
+  h.Add(b.leftColour, b.rightColour, b.throwColumn);
+}
+void FoldMedrelBottle(StateHasher& h, const MedrelBottle& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.sceneStarted);
+}
+void FoldMedrelCapsule(StateHasher& h, const MedrelCapsule& c) {
+  h.Add(c.left, c.top, c.right, c.bottom, c.prevLeft, c.prevTop, c.prevRight, c.prevBottom);
+  h.Add(c.leftColour, c.rightColour, c.rideCounter, c.slideSteps, c.holdTimer, c.slideTarget);
+}
+void FoldCapsuleKedama(StateHasher& h, const CapsuleKedama& k) {
+  h.Add(k.left, k.top, k.right, k.bottom, k.vx, k.vy, k.prevVx, k.prevVy, k.animationCounter);
+}
+
+void FoldFrimla(StateHasher& h, const FrimlaBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.facingRight, b.attackState, b.targetX, b.targetY);
+  h.Add(b.startX, b.startY, b.brokeLeft, b.brokeRight, b.justBroke, b.vy, b.fightCounter, b.interval);
+  h.Add(b.phase, b.defeatCounter);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -56,4 +82,9 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
   FoldAs<BriselBoss>(h, actor, FoldBrisel);
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
+  FoldAs<MedrelBoss>(h, actor, FoldMedrel);
+  FoldAs<MedrelBottle>(h, actor, FoldMedrelBottle);
+  FoldAs<MedrelCapsule>(h, actor, FoldMedrelCapsule);
+  FoldAs<CapsuleKedama>(h, actor, FoldCapsuleKedama);
+  FoldAs<FrimlaBoss>(h, actor, FoldFrimla);
 }
