@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/TarpoBot.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct Fight {
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Quenta", 4030, QuentaTactics, 20000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/QuentaBoss.h"
 #include "bosses/TarpoBoss.h"
 
 namespace {
@@ -8,6 +9,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldQuenta(StateHasher& h, const QuentaBoss& b) {
+  h.Add(b.phase, b.counter, b.angle, b.spin, b.maxSpin, b.hitSister, b.attackCounter, b.attacker);
+  h.Add(b.crumbleCounter, b.crumbleStep, b.riderLift);
+  for (int s = 0; s < QuentaBoss::kSisters; ++s) {
+    h.Add(b.hitsLeft[s], b.sisterTimer[s], b.liftSpeedX[s], b.liftSpeedY[s]);
+    h.Add(b.lift[s].left, b.lift[s].top, b.lift[s].right, b.lift[s].bottom);
+    h.Add(b.sister[s].left, b.sister[s].top, b.sister[s].right, b.sister[s].bottom);
+  }
 }
 
 // Folds with fold when the actor is a Boss.
@@ -20,4 +31,5 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<QuentaBoss>(h, actor, FoldQuenta);
 }
