@@ -15,6 +15,7 @@ struct BenchArena {
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {4030, "tests/bosses/stages/area4030.txt"},
+    {6010, "tests/bosses/stages/area6010.txt"},
 };
 
 }  // namespace

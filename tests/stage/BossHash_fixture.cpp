@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/HopsaBoss.h"
 #include "bosses/QuentaBoss.h"
 #include "bosses/TarpoBoss.h"
 
@@ -21,6 +22,11 @@ void FoldQuenta(StateHasher& h, const QuentaBoss& b) {
   }
 }
 
+void FoldHopsa(StateHasher& h, const HopsaBoss& b) {
+  h.Add(b.phase, b.counter, b.airborne, b.idleCounter, b.vx, b.vy, b.hitPoints, b.shotSide);
+  h.Add(b.left, b.top, b.right, b.bottom);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -32,4 +38,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<QuentaBoss>(h, actor, FoldQuenta);
+  FoldAs<HopsaBoss>(h, actor, FoldHopsa);
 }
