@@ -16,6 +16,7 @@ const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {4030, "tests/bosses/stages/area4030.txt"},
     {6010, "tests/bosses/stages/area6010.txt"},
+    {5030, "tests/bosses/stages/area5030.txt"},
 };
 
 }  // namespace

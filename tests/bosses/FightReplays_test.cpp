@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/HopsaBot.h"
+#include "tests/bosses/PyrellBot.h"
 #include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/TarpoBot.h"
 
@@ -24,10 +25,9 @@ struct Fight {
 
 // One line per boss.
 const Fight kFights[] = {
-    {"Tarpo", 20, TarpoTactics, 15000},
-    {"Quenta", 4030, QuentaTactics, 20000},
-    {"Hopsa", 6010, HopsaTactics, 8000},
-    {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
+    {"Tarpo", 20, TarpoTactics, 15000},     {"Quenta", 4030, QuentaTactics, 20000},
+    {"Hopsa", 6010, HopsaTactics, 8000},    {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
+    {"Pyrell", 5030, PyrellTactics, 12000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

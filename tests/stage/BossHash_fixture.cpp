@@ -1,6 +1,8 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/HopsaBoss.h"
+#include "bosses/PyrellArena.h"
+#include "bosses/PyrellBoss.h"
 #include "bosses/QuentaBoss.h"
 #include "bosses/TarpoBoss.h"
 
@@ -27,6 +29,15 @@ void FoldHopsa(StateHasher& h, const HopsaBoss& b) {
   h.Add(b.left, b.top, b.right, b.bottom);
 }
 
+void FoldPyrellArena(StateHasher& h, const PyrellArena& a) {
+  h.Add(a.length, a.rockSpeed, a.rockPhase, a.angle, a.previousAngle, a.counter);
+}
+
+void FoldPyrell(StateHasher& h, const PyrellBoss& b) {
+  h.Add(b.distance, b.phase, b.fightState, b.counter, b.facingRight, b.splashed, b.animCounter);
+  h.Add(b.left, b.top, b.right, b.bottom);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -39,4 +50,6 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<QuentaBoss>(h, actor, FoldQuenta);
   FoldAs<HopsaBoss>(h, actor, FoldHopsa);
+  FoldAs<PyrellArena>(h, actor, FoldPyrellArena);
+  FoldAs<PyrellBoss>(h, actor, FoldPyrell);
 }
