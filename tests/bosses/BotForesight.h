@@ -3,6 +3,7 @@
 // be, and how Kelvra moves on foot.
 #include <vector>
 
+#include "engine/PadFrame.h"
 #include "stage/AreaMap.h"
 
 struct Rect {
@@ -55,3 +56,8 @@ float WalkStep(float vx, int direction);
 // A whole number of updates that a walk over distance takes from a stand,
 // with time to stop.
 int WalkFrames(float distance);
+// The way to walk (1 right, -1 left) from position at speed vx toward the
+// target: 0 once near it, or once the speed alone carries her there.
+int WalkDirection(float position, float vx, float target);
+// The walk's button, or none.
+PadFrame WalkButtons(float position, float vx, float target);

@@ -6,6 +6,7 @@
 #include "actors/ArcBullet.h"
 #include "actors/ImageBullet.h"
 #include "stage/Player.h"
+#include "tests/stage/ScriptedPad.h"
 
 Rect StandingBox(float left, float bottom) { return {left, bottom + kStandingHeight, left + kBodyWidth, bottom}; }
 
@@ -47,3 +48,17 @@ float WalkStep(float vx, int direction) {
 }
 
 int WalkFrames(float distance) { return static_cast<int>(std::fabs(distance) / kRunSpeed) + 24; }
+
+int WalkDirection(float position, float vx, float target) {
+  constexpr float kFriction = 3.0f / 256.0f;
+  const float ahead = target - position;
+  if (std::fabs(ahead) < 0.0625f) return 0;
+  const float stopping = vx * vx / (2.0f * kFriction);
+  if ((ahead > 0.0f) == (vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
+  return ahead > 0.0f ? 1 : -1;
+}
+
+PadFrame WalkButtons(float position, float vx, float target) {
+  const int direction = WalkDirection(position, vx, target);
+  return direction == 0 ? 0 : Buttons({direction > 0 ? kButtonRight : kButtonLeft});
+}

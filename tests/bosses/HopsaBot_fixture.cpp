@@ -139,7 +139,7 @@ class HopsaBot {
   // none does.
   int FirstHit(float left, float bottom, float target, float vx) const {
     for (int u = 1; u <= kHorizon; ++u) {
-      vx = WalkStep(vx, Direction(left, vx, target));
+      vx = WalkStep(vx, WalkDirection(left, vx, target));
       left = std::clamp(left + vx, kLedgeLeft, kLedgeRight);
       if (mallets_.Hits(StandingBox(left, bottom), u)) return u;
     }
@@ -160,27 +160,13 @@ class HopsaBot {
         best = place;
       }
     }
-    return Walk(hero, best);
+    return WalkButtons(hero.left, hero.vx, best);
   }
 
   // On the bolt: still, centred over its column.
   static PadFrame Settle(const Player& hero, float target) {
     if (hero.vx == 0.0f && std::fabs(hero.left - target) < 0.25f) return 0;
-    return Walk(hero, target);
-  }
-
-  static PadFrame Walk(const Player& hero, float target) {
-    const int direction = Direction(hero.left, hero.vx, target);
-    return direction == 0 ? 0 : Buttons({direction > 0 ? kButtonRight : kButtonLeft});
-  }
-
-  static int Direction(float left, float vx, float target) {
-    constexpr float kFriction = 3.0f / 256.0f;
-    const float ahead = target - left;
-    if (std::fabs(ahead) < 0.0625f) return 0;
-    const float stopping = vx * vx / (2.0f * kFriction);
-    if ((ahead > 0.0f) == (vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-    return ahead > 0.0f ? 1 : -1;
+    return WalkButtons(hero.left, hero.vx, target);
   }
 
   bool shoot_;

@@ -17,8 +17,8 @@
 #include "engine/SinTable.h"
 #include "stage/BoltBlock.h"
 #include "stage/EventRunner.h"
+#include "tests/bosses/BenchHelpers.h"
 #include "tests/bosses/BossBench.h"
-#include "tests/bosses/BulletList.h"
 #include "tests/support/stage/StageFixture.h"
 
 namespace {
@@ -58,14 +58,6 @@ class HopsaFight : public ::testing::Test {
     bench.State().CurrentArea()->bullets.clear();
     bench.Frame();
     return BulletsOf<ArcBullet>(*bench.State().CurrentArea());
-  }
-
-  void Moving(float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
   }
 
   BossBench bench;
@@ -154,11 +146,9 @@ TEST_F(HopsaFight, StompsOnlyBounceAndEveryOtherContactHurts) {
     hopsa->vx = hopsa->vy = 0.0f;
     const int points = hopsa->hitPoints;
     if (c.contact == kFromAbove) {
-      hero.SetPosition(hopsa->left, hopsa->top - 0.125f);
-      Moving(0.0f, -0.25f);
+      PlaceMoving(hero, hopsa->left, hopsa->top - 0.125f, 0.0f, -0.25f);
     } else {
-      hero.SetPosition(hopsa->left - hero.width + 0.125f, hopsa->bottom);
-      Moving(0.125f, 0.0f);
+      PlaceMoving(hero, hopsa->left - hero.width + 0.125f, hopsa->bottom, 0.125f, 0.0f);
     }
     hero.state = c.diving ? kStateHipDrop : kStateInAir;
     const int steps = bench.Plays("Sound\\step.wav");

@@ -212,14 +212,7 @@ struct Plan {
   bool jumped = false;
 };
 
-PadFrame WalkAlong(const Body& b, float target) {
-  constexpr float kFriction = 3.0f / 256.0f;
-  const float ahead = target - b.rideD;
-  if (std::fabs(ahead) < 0.0625f) return 0;
-  const float stopping = b.rideVx * b.rideVx / (2.0f * kFriction);
-  if ((ahead > 0.0f) == (b.rideVx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
-}
+PadFrame WalkAlong(const Body& b, float target) { return WalkButtons(b.rideD, b.rideVx, target); }
 
 PadFrame SteerTo(const Body& b, float x) {
   const float ahead = x - b.Centre();

@@ -12,8 +12,8 @@
 #include "bosses/PyrellBoss.h"
 #include "bosses/PyrellScene.h"
 #include "engine/MusicManager.h"
+#include "tests/bosses/BenchHelpers.h"
 #include "tests/bosses/BossBench.h"
-#include "tests/bosses/BulletList.h"
 #include "tests/support/stage/StageFixture.h"
 
 namespace {
@@ -53,17 +53,7 @@ class PyrellFight : public ::testing::Test {
     hero.invincibility = 1 << 20;
   }
 
-  // The player's box at (left, bottom), having moved by (dx, dy).
-  void Place(float left, float bottom, float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.ride.Release();
-    hero.mode = kModeAirborne;
-    hero.SetPosition(left, bottom);
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
-  }
+  void Place(float left, float bottom, float dx, float dy) { PlaceMoving(bench.Hero(), left, bottom, dx, dy); }
 
   BossBench bench;
   PyrellArena* arena = nullptr;

@@ -188,7 +188,7 @@ class QuentaBot {
     if (!plan_) plan_ = FindPlan(f, hero);
     if (!plan_) return Dodge(f, hero);
     if (frame_ == plan_->start) return Buttons({kButtonJump});
-    return WalkTo(hero.left, hero.vx, plan_->x);
+    return WalkButtons(hero.left, hero.vx, plan_->x);
   }
 
  private:
@@ -202,22 +202,6 @@ class QuentaBot {
           break;
         }
     return floor;
-  }
-
-  static PadFrame WalkTo(float left, float vx, float target) {
-    const int direction = Direction(left, vx, target);
-    return direction == 0 ? 0 : Buttons({direction > 0 ? kButtonRight : kButtonLeft});
-  }
-
-  // The way to walk toward the target: none once near it, or once the
-  // speed alone carries her there.
-  static int Direction(float left, float vx, float target) {
-    constexpr float kFriction = 3.0f / 256.0f;
-    const float ahead = target - left;
-    if (std::fabs(ahead) < 0.0625f) return 0;
-    const float stopping = vx * vx / (2.0f * kFriction);
-    if ((ahead > 0.0f) == (vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-    return ahead > 0.0f ? 1 : -1;
   }
 
   float JumpHeight(int i) const {
@@ -235,11 +219,11 @@ class QuentaBot {
     path.boxes.push_back(StandingBox(left, bottom));
     float floor = bottom;
     for (int k = 1; k <= steps; ++k) {
-      if (k == start + 1 && (vx != 0.0f || Direction(left, vx, x) != 0)) path.settled = false;
+      if (k == start + 1 && (vx != 0.0f || WalkDirection(left, vx, x) != 0)) path.settled = false;
       if (start >= 0 && k > start) {
         bottom = floor + JumpHeight(k - start - 1);
       } else {
-        vx = WalkStep(vx, Direction(left, vx, x));
+        vx = WalkStep(vx, WalkDirection(left, vx, x));
         left = std::clamp(left + vx, kLeftWall, kRightWall);
         floor = bottom = FloorAt(left);
       }

@@ -13,8 +13,8 @@
 #include "bosses/QuentaBoss.h"
 #include "engine/MusicManager.h"
 #include "stage/EventRunner.h"
+#include "tests/bosses/BenchHelpers.h"
 #include "tests/bosses/BossBench.h"
-#include "tests/bosses/BulletList.h"
 #include "tests/support/stage/StageFixture.h"
 
 namespace {
@@ -52,16 +52,7 @@ class QuentaFight : public ::testing::Test {
     const QuentaBoss::Box& sister = quenta->sister[s];
     Place(sister.left - kBodyWidth + 0.125f, sister.bottom + 0.25f, 0.25f, 0.0f);
   }
-  // The player's box at (left, bottom), having moved by (dx, dy).
-  void Place(float left, float bottom, float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.SetPosition(left, bottom);
-    hero.vy = dy;
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
-  }
+  void Place(float left, float bottom, float dx, float dy) { PlaceMoving(bench.Hero(), left, bottom, dx, dy); }
   // The lifts standing still, so that contacts are judged on the player's
   // motion alone.
   void StillLifts() {
