@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kArena = 4030;
+constexpr double kTurn = 2.0 * 3.14159265358979323846;
 
 class QuentaFight : public ::testing::Test {
  protected:
@@ -223,8 +224,8 @@ TEST_F(QuentaFight, EachLiftFansFiveBulletsEvery113Frames) {
       SCOPED_TRACE("lift " + std::to_string(s) + ", bullet " + std::to_string(k));
       const StraightBullet& b = *fans[static_cast<size_t>(s * 5 + k)];
       const int heading = (-quenta->LiftAngle(s) + 16 * k) & 4095;
-      EXPECT_NEAR(b.vx, std::cos(heading * 2.0 * M_PI / 4096.0) / 16.0, 1e-4);
-      EXPECT_NEAR(b.vy, std::sin(heading * 2.0 * M_PI / 4096.0) / 16.0, 1e-4);
+      EXPECT_NEAR(b.vx, std::cos(heading * kTurn / 4096.0) / 16.0, 1e-4);
+      EXPECT_NEAR(b.vy, std::sin(heading * kTurn / 4096.0) / 16.0, 1e-4);
       EXPECT_NEAR(b.CentreX() - b.vx, 10.0f, 1e-5f);
       EXPECT_NEAR(b.CentreY() - b.vy, 9.0f, 1e-5f);
       EXPECT_EQ(b.width, 0.25f);
