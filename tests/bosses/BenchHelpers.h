@@ -1,10 +1,11 @@
 #pragma once
 // Small helpers of the boss tests: the bullets of a map of one class, and
-// the player put somewhere as if it had just moved there.
+// the player put somewhere in the air as if it had just moved there.
 #include <vector>
 
 #include "stage/AreaMap.h"
 #include "stage/Player.h"
+#include "tests/bosses/BossBench.h"
 
 template <class T> std::vector<T*> BulletsOf(AreaMap& map) {
   std::vector<T*> found;
@@ -14,16 +15,12 @@ template <class T> std::vector<T*> BulletsOf(AreaMap& map) {
   return found;
 }
 
-// The player's box at (left, bottom), in the air and carried by nothing,
-// having moved by (dx, dy) in its last update at that speed: contacts are
-// judged on that motion.
-inline void PlaceMoving(Player& hero, float left, float bottom, float dx, float dy) {
+// The bench's player moved by (dx, dy) to (left, bottom) (HeroMoved), in
+// the air and carried by nothing, at that speed.
+inline void PlaceAirborne(BossBench& bench, float left, float bottom, float dx, float dy) {
+  bench.HeroMoved(left, bottom, dx, dy, kStateInAir);
+  Player& hero = bench.Hero();
   hero.ride.Release();
   hero.mode = kModeAirborne;
-  hero.SetPosition(left, bottom);
   hero.vy = dy;
-  hero.prevLeft = hero.left - dx;
-  hero.prevRight = hero.right - dx;
-  hero.prevBottom = hero.bottom - dy;
-  hero.prevTop = hero.top - dy;
 }

@@ -1,26 +1,15 @@
 #pragma once
-// What the boss bots foresee besides the boss: where the map's bullets will
-// be, and how Kelvra moves on foot.
+// What the boss bots foresee besides the boss and Kelvra's course
+// (KelvraCourse.h): where the map's bullets will be, and how Kelvra moves on
+// foot.
 #include <vector>
 
 #include "engine/PadFrame.h"
 #include "stage/AreaMap.h"
-
-struct Rect {
-  float left;
-  float top;
-  float right;
-  float bottom;
-};
-
-// Overlap with edges that only touch not counting, as bullets and contacts
-// judge it.
-inline bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && a.right > b.left && a.bottom < b.top && a.top > b.bottom;
-}
+#include "tests/bosses/KelvraCourse.h"
 
 // Kelvra's standing box with its left and bottom edges at (left, bottom).
-Rect StandingBox(float left, float bottom);
+Box StandingBox(float left, float bottom);
 
 // The bullets of a map and those a boss is going to fire, frame by frame:
 // straight and arc bullets follow their own motion (an arc bullet's gravity
@@ -34,7 +23,7 @@ class BulletForesight {
   // before its first move, which it makes in that same update).
   void Add(float x, float y, float width, float height, float vx, float vy, float gravity, int fired);
   // A bullet's box after update u from now overlaps the box.
-  bool Hits(const Rect& box, int u) const;
+  bool Hits(const Box& box, int u) const;
 
  private:
   struct Track {
@@ -56,8 +45,9 @@ float WalkStep(float vx, int direction);
 // A whole number of updates that a walk over distance takes from a stand,
 // with time to stop.
 int WalkFrames(float distance);
-// The way to walk (1 right, -1 left) from position at speed vx toward the
-// target: 0 once near it, or once the speed alone carries her there.
-int WalkDirection(float position, float vx, float target);
-// The walk's button, or none.
+// The walk's button from position at speed vx toward the target on the
+// ground (Steer's), stopping a sixteenth of a tile near it; none once there
+// or once the speed alone carries her there.
 PadFrame WalkButtons(float position, float vx, float target);
+// The same as a way to walk: 1 right, -1 left, 0 none.
+int WalkDirection(float position, float vx, float target);

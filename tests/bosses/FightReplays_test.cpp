@@ -9,10 +9,12 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/PyrellBot.h"
 #include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VistelBot.h"
 
 namespace {
 
@@ -21,14 +23,22 @@ struct Fight {
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
   int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
+// clang-format off
 const Fight kFights[] = {
-    {"Tarpo", 20, TarpoTactics, 15000},     {"Quenta", 4030, QuentaTactics, 20000},
-    {"Hopsa", 6010, HopsaTactics, 8000},    {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
+    {"Tarpo", 20, TarpoTactics, 15000},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
+    {"Quenta", 4030, QuentaTactics, 20000},
+    {"Hopsa", 6010, HopsaTactics, 8000},
+    {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
     {"Pyrell", 5030, PyrellTactics, 12000},
 };
+// clang-format on
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
 
@@ -46,8 +56,10 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
+                                   fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

@@ -124,11 +124,11 @@ class HopsaBot {
   }
 
   // Where a drive from a bolt whose top is at bottom keeps the player.
-  static Rect DriveBox(float boltLeft, float bottom) {
+  static Box DriveBox(float boltLeft, float bottom) {
     return {boltLeft, bottom + kStandingHeight + 1.0f, boltLeft + 1.0f, bottom - 1.0f};
   }
 
-  bool Hit(const Rect& box, int from, int to) const {
+  bool Hit(const Box& box, int from, int to) const {
     for (int u = from; u <= to; ++u)
       if (mallets_.Hits(box, u)) return true;
     return false;

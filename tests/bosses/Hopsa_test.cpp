@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,7 +17,6 @@
 #include "engine/MusicManager.h"
 #include "engine/SinTable.h"
 #include "stage/BoltBlock.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BenchHelpers.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/support/stage/StageFixture.h"
@@ -79,11 +79,7 @@ TEST_F(HopsaFight, HoldsThePlayerASecondThenTalksAndTurnsItTowardHer) {
   EXPECT_EQ(hero.facing, 1) << "the player, left of her, faces right";
   EXPECT_FALSE(bench.State().CurrentArea()->sceneSlot);
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/HopsaEvent.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/HopsaEvent.dat"));
   EXPECT_EQ(hopsa->phase, HopsaBoss::kFight);
   EXPECT_EQ(hopsa->counter, 0u);
   EXPECT_TRUE(hopsa->random);
@@ -146,9 +142,9 @@ TEST_F(HopsaFight, StompsOnlyBounceAndEveryOtherContactHurts) {
     hopsa->vx = hopsa->vy = 0.0f;
     const int points = hopsa->hitPoints;
     if (c.contact == kFromAbove) {
-      PlaceMoving(hero, hopsa->left, hopsa->top - 0.125f, 0.0f, -0.25f);
+      PlaceAirborne(bench, hopsa->left, hopsa->top - 0.125f, 0.0f, -0.25f);
     } else {
-      PlaceMoving(hero, hopsa->left - hero.width + 0.125f, hopsa->bottom, 0.125f, 0.0f);
+      PlaceAirborne(bench, hopsa->left - hero.width + 0.125f, hopsa->bottom, 0.125f, 0.0f);
     }
     hero.state = c.diving ? kStateHipDrop : kStateInAir;
     const int steps = bench.Plays("Sound\\step.wav");
@@ -306,9 +302,7 @@ TEST_F(HopsaFight, OutOfPointsSheIsKnockedAwayWithABonusAndHandsOverAtOneTwenty)
     EXPECT_LT(hopsa->left - left, side != 0 ? -7.0f : 100.0f);
     EXPECT_EQ(bench.State().goalFlag, 0);
     bench.Frame();
-    EXPECT_EQ(bench.State().goalFlag, 1);
-    EXPECT_EQ(bench.State().bossClear, 1);
-    EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+    EXPECT_TRUE(bench.HandedOver());
   }
 }
 
@@ -358,8 +352,7 @@ TEST_F(HopsaFight, TheLastBoltOpensTheFloorRingByRingOnMapsOfAnyWidth) {
     EXPECT_LT(hopsa->top, 0.0f) << "she fell through";
     EXPECT_EQ(bench.State().goalFlag, 0);
     bench.Frame();
-    EXPECT_EQ(bench.State().goalFlag, 1);
-    EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+    EXPECT_TRUE(bench.HandedOver());
   }
 }
 

@@ -19,11 +19,7 @@ constexpr float kSafeGap = 3.0f;  // where to wait without a plan: this far from
 constexpr float kGaps[] = {1.25f, 1.75f, 2.25f, 2.75f};
 constexpr float kWanted = 0.75f;  // a knock-down worth taking slides him this far outward at least
 
-constexpr float kGravity = 0.01953125f;
-constexpr float kFallLimit = -0.375f;
 constexpr float kJumpSpeed = 0.28125f;
-constexpr float kAirAcceleration = 3.0f / 256.0f;
-constexpr float kAirTurning = 5.0f / 512.0f;
 constexpr float kOverRunSlowing = 3.0f / 256.0f;
 
 float Tan(int angle) { return gSinTable->Sin(angle) / gSinTable->Cos(angle); }
@@ -34,7 +30,7 @@ struct PyrellModel {
   int fightState = 0;
   unsigned int counter = 0;
   bool falling = false;
-  Rect box{};
+  Box box{};
 
   explicit PyrellModel(const PyrellBoss& p)
       : d(p.distance), fightState(p.fightState), counter(p.counter), falling(p.phase >= PyrellBoss::kFall) {
@@ -141,7 +137,7 @@ Outcome Step(Body& b, PyrellModel& boss, int angle, PadFrame keys) {
   }
   Outcome outcome = kNothing;
   if (!boss.falling && boss.fightState != PyrellBoss::kDown) {
-    const Rect& p = boss.box;
+    const Box& p = boss.box;
     const int side =
         SweptBoxSide(b.left, b.bottom + kStandingHeight, b.left + kBodyWidth, b.bottom, b.left - b.prevLeft,
                      b.bottom - b.prevBottom, p.left, p.top, p.right, p.bottom, 0.0f, 0.0f);
@@ -180,14 +176,14 @@ Outcome Step(Body& b, PyrellModel& boss, int angle, PadFrame keys) {
     if (b.vx > kRunSpeed || b.vx < -kRunSpeed) {
       b.vx += b.vx > 0.0f ? -kOverRunSlowing : kOverRunSlowing;
     } else if (direction > 0) {
-      b.vx = b.vx > 0.0f ? std::min(b.vx + kAirAcceleration, kRunSpeed) : b.vx + kAirTurning;
+      b.vx = b.vx > 0.0f ? std::min(b.vx + kKelvraDrifting, kRunSpeed) : b.vx + kKelvraAirBrake;
     } else if (direction < 0) {
-      b.vx = b.vx < 0.0f ? std::max(b.vx - kAirAcceleration, -kRunSpeed) : b.vx - kAirTurning;
+      b.vx = b.vx < 0.0f ? std::max(b.vx - kKelvraDrifting, -kRunSpeed) : b.vx - kKelvraAirBrake;
     }
     if (b.jumpHold > 0) {
       b.jumpHold = Has(keys, kButtonJump) ? b.jumpHold - 1 : 0;
     } else {
-      b.vy = std::max(b.vy - kGravity, kFallLimit);
+      b.vy = std::max(b.vy - kKelvraGravity, kKelvraFallLimit);
     }
     if (downPressed) b.mode = kDiving;
     b.left += b.vx;

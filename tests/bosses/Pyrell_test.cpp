@@ -53,7 +53,7 @@ class PyrellFight : public ::testing::Test {
     hero.invincibility = 1 << 20;
   }
 
-  void Place(float left, float bottom, float dx, float dy) { PlaceMoving(bench.Hero(), left, bottom, dx, dy); }
+  void Place(float left, float bottom, float dx, float dy) { PlaceAirborne(bench, left, bottom, dx, dy); }
 
   BossBench bench;
   PyrellArena* arena = nullptr;
@@ -315,10 +315,7 @@ TEST_F(PyrellFight, PastAnEndHeFallsIntoTheLavaAndTheStageIsHandedOver) {
   EXPECT_EQ(pyrell->counter, 61u);
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 TEST_F(PyrellFight, AMissPutsHimBackStandingAtThePivotAndTheSlabLevel) {
@@ -326,11 +323,7 @@ TEST_F(PyrellFight, AMissPutsHimBackStandingAtThePivotAndTheSlabLevel) {
   bench.Frames(50);
   pyrell->fightState = PyrellBoss::kDown;
   pyrell->distance = 6.0f;
-  bench.Hero().invincibility = 0;
-  bench.State().deathFlag = 1;
-  bench.Frame();
-  bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
-  ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
+  ASSERT_TRUE(bench.Miss());
   EXPECT_EQ(pyrell->distance, 0.0f);
   EXPECT_EQ(pyrell->fightState, PyrellBoss::kStand);
   EXPECT_EQ(pyrell->phase, PyrellBoss::kFight);

@@ -20,11 +20,9 @@ constexpr int kDodgeFrames = 60;  // updates a way out is checked over
 constexpr float kLeftWall = 1.0f;
 constexpr float kRightWall = 19.0f - kBodyWidth;
 
-using Box = QuentaBoss::Box;
-
 struct CircleAt {
-  Box lift[QuentaBoss::kSisters];
-  Box sister[QuentaBoss::kSisters];
+  QuentaBoss::Box lift[QuentaBoss::kSisters];
+  QuentaBoss::Box sister[QuentaBoss::kSisters];
   float vx[QuentaBoss::kSisters];
   float vy[QuentaBoss::kSisters];
   bool open;  // a bump counts
@@ -64,11 +62,11 @@ Foresight Foresee(const QuentaBoss& q, AreaMap& map) {
         const int a = angle + (q.LiftAngle(s) - q.angle);
         const float cx = static_cast<float>(q.x) + QuentaBoss::kRadius * gSinTable->Cos(a);
         const float cy = static_cast<float>(q.y) + QuentaBoss::kRadius * gSinTable->Sin(a);
-        Box& lift = next.lift[s];
+        QuentaBoss::Box& lift = next.lift[s];
         next.vx[s] = cx - (lift.left + lift.right) * 0.5f;
         next.vy[s] = cy - (lift.bottom + lift.top) * 0.5f;
         lift = {cx - 2.0f, cy + 0.5f, cx + 2.0f, cy - 0.5f};
-        Box& sister = next.sister[s];
+        QuentaBoss::Box& sister = next.sister[s];
         const float halfWidth = (sister.right - sister.left) * 0.5f;
         const float height = sister.top - sister.bottom;
         sister = {cx - halfWidth, lift.top + height, cx + halfWidth, lift.top};
@@ -100,8 +98,8 @@ struct Meeting {
 // Kelvra's boxes after each update from now (path[0] is now) and the box
 // before now.
 struct Path {
-  Rect before;
-  std::vector<Rect> boxes;
+  Box before;
+  std::vector<Box> boxes;
   bool settled = true;  // standing still on the spot when the jump is pressed
 };
 
@@ -110,13 +108,13 @@ struct Path {
 Meeting Follow(const Foresight& f, const Path& path) {
   const int last = std::min(static_cast<int>(path.boxes.size()) - 1, kHorizon);
   for (int u = 1; u <= last; ++u) {
-    const Rect& p = path.boxes[static_cast<size_t>(u - 1)];
-    const Rect& q = u >= 2 ? path.boxes[static_cast<size_t>(u - 2)] : path.before;
+    const Box& p = path.boxes[static_cast<size_t>(u - 1)];
+    const Box& q = u >= 2 ? path.boxes[static_cast<size_t>(u - 2)] : path.before;
     const float dx = p.left - q.left;
     const float dy = p.bottom - q.bottom;
     const CircleAt& c = f.circle[static_cast<size_t>(u)];
     for (int s = 0; s < QuentaBoss::kSisters; ++s) {
-      const Box& l = c.lift[s];
+      const QuentaBoss::Box& l = c.lift[s];
       const int side =
           SweptBoxSide(p.left, p.top, p.right, p.bottom, dx, dy, l.left, l.top, l.right, l.bottom, c.vx[s], c.vy[s]);
       if (side == kSideNone) continue;
@@ -124,7 +122,7 @@ Meeting Follow(const Foresight& f, const Path& path) {
     }
     for (int s = 0; s < QuentaBoss::kSisters; ++s) {
       if (!f.standing[s]) continue;
-      const Box& b = c.sister[s];
+      const QuentaBoss::Box& b = c.sister[s];
       if (SweptBoxSide(p.left, p.top, p.right, p.bottom, dx, dy, b.left, b.top, b.right, b.bottom, c.vx[s], c.vy[s]) !=
           kSideNone)
         return {kHarm, u};
@@ -138,12 +136,12 @@ Meeting Follow(const Foresight& f, const Path& path) {
 bool Harmed(const Foresight& f, const Path& path, int from) {
   const int last = std::min(static_cast<int>(path.boxes.size()) - 1, kHorizon);
   for (int u = std::max(from, 1); u <= last; ++u) {
-    const Rect& p = path.boxes[static_cast<size_t>(u - 1)];
-    const Rect& q = u >= 2 ? path.boxes[static_cast<size_t>(u - 2)] : path.before;
+    const Box& p = path.boxes[static_cast<size_t>(u - 1)];
+    const Box& q = u >= 2 ? path.boxes[static_cast<size_t>(u - 2)] : path.before;
     const CircleAt& c = f.circle[static_cast<size_t>(u)];
     for (int s = 0; s < QuentaBoss::kSisters; ++s) {
       if (!f.standing[s]) continue;
-      const Box& b = c.sister[s];
+      const QuentaBoss::Box& b = c.sister[s];
       if (SweptBoxSide(p.left, p.top, p.right, p.bottom, p.left - q.left, p.bottom - q.bottom, b.left, b.top, b.right,
                        b.bottom, c.vx[s], c.vy[s]) != kSideNone)
         return true;
@@ -176,7 +174,7 @@ class QuentaBot {
     if (hero.mode == kModeRiding) {
       // Off the lift's nearer end, away from its sister.
       plan_.reset();
-      const Box& lift = quenta->lift[quenta->riderLift];
+      const QuentaBoss::Box& lift = quenta->lift[quenta->riderLift];
       return Buttons({hero.CentreX() < (lift.left + lift.right) * 0.5f ? kButtonLeft : kButtonRight});
     }
     if (hero.mode != kModeOnGround) {
@@ -235,12 +233,12 @@ class QuentaBot {
   // After a bump in update u: the fall from the lift's bottom.
   void AddFall(const Foresight& f, Path& path, int u) const {
     path.boxes.resize(static_cast<size_t>(u) + 1);
-    Rect box = path.boxes.back();
+    Box box = path.boxes.back();
     float vy = -(box.bottom - path.boxes[static_cast<size_t>(u - 1)].bottom);
     (void)f;
     const float floor = FloorAt(box.left);
     for (int k = 0; k < kAfterBump; ++k) {
-      vy = std::max(vy - 0.01953125f, -0.375f);
+      vy = std::max(vy - kKelvraGravity, kKelvraFallLimit);
       const float bottom = std::max(box.bottom + vy, floor);
       box = StandingBox(box.left, bottom);
       path.boxes.push_back(box);
@@ -265,7 +263,7 @@ class QuentaBot {
       if (!c.open) continue;
       for (int s = 0; s < QuentaBoss::kSisters; ++s) {
         if (!f.standing[s]) continue;
-        const Box& l = c.lift[s];
+        const QuentaBoss::Box& l = c.lift[s];
         const float centred = std::clamp((l.left + l.right) * 0.5f - kBodyWidth * 0.5f, kLeftWall, kRightWall);
         for (const float x : {hero.left, centred}) {
           const bool here = x == hero.left;
@@ -274,7 +272,7 @@ class QuentaBot {
           for (int i = 0; i + 1 < static_cast<int>(jump_.size()) && JumpHeight(i) > JumpHeight(i - 1); ++i) {
             const int start = u - 2 - i;
             if (start < 0 || (!here && start < WalkFrames(x - hero.left))) continue;
-            const Rect p = StandingBox(x, floor + JumpHeight(i));
+            const Box p = StandingBox(x, floor + JumpHeight(i));
             if (SweptBoxSide(p.left, p.top, p.right, p.bottom, 0.0f, JumpHeight(i) - JumpHeight(i - 1), l.left, l.top,
                              l.right, l.bottom, c.vx[s], c.vy[s]) != kSideBottom)
               continue;

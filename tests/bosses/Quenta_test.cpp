@@ -12,7 +12,6 @@
 #include "bosses/BossPhase.h"
 #include "bosses/QuentaBoss.h"
 #include "engine/MusicManager.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BenchHelpers.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/support/stage/StageFixture.h"
@@ -53,7 +52,7 @@ class QuentaFight : public ::testing::Test {
     const QuentaBoss::Box& sister = quenta->sister[s];
     Place(sister.left - kBodyWidth + 0.125f, sister.bottom + 0.25f, 0.25f, 0.0f);
   }
-  void Place(float left, float bottom, float dx, float dy) { PlaceMoving(bench.Hero(), left, bottom, dx, dy); }
+  void Place(float left, float bottom, float dx, float dy) { PlaceAirborne(bench, left, bottom, dx, dy); }
   // The lifts standing still, so that contacts are judged on the player's
   // motion alone.
   void StillLifts() {
@@ -70,11 +69,7 @@ TEST_F(QuentaFight, TalksInHerFirstUpdateThenTurnsTheCameraBackAndSetsUp) {
   Player& hero = bench.Hero();
   hero.SetPosition(3.75f, 3.5f);
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/Quenta3Event.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/Quenta3Event.dat"));
   EXPECT_EQ(quenta->phase, kBossSetUp);
   EXPECT_EQ(bench.State().camera->targetX, 5.0f);
   EXPECT_EQ(bench.State().restartX, 3u);
@@ -378,11 +373,7 @@ TEST_F(QuentaFight, TheLastHitEmptiesTheBulletsAndHandsOverFromTheSixtyFirstFram
   EXPECT_EQ(bench.State().goalFlag, 0);
   EXPECT_LT(quenta->sister[2].bottom, sinking) << "the beaten sisters sink";
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 }  // namespace
