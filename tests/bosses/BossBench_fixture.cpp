@@ -24,6 +24,9 @@ const BenchArena kArenas[] = {
     {5010, "tests/bosses/stages/area5010.txt"},
     {3020, "tests/bosses/stages/area3020.txt"},
     {4010, "tests/bosses/stages/area4010.txt"},
+    {4030, "tests/bosses/stages/area4030.txt"},
+    {6010, "tests/bosses/stages/area6010.txt"},
+    {5030, "tests/bosses/stages/area5030.txt"},
 };
 // clang-format on
 
