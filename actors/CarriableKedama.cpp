@@ -10,12 +10,15 @@ constexpr float kRecoverySpeed = 1.0f / 32.0f;
 
 }  // namespace
 
-CarriableKedama::CarriableKedama(float width, float height, int colour, const std::string& folder,
-                                 const char* moving1Name, const char* moving2Name, int spawned, int ceilingDefeatScore)
+CarriableKedama::CarriableKedama(float width, float height, int colour, int spawned, int ceilingDefeatScore)
     : Kedama(width, height),
       spawned(static_cast<std::uint8_t>(spawned)),
       colour_(colour),
-      ceilingDefeatScore_(ceilingDefeatScore) {
+      ceilingDefeatScore_(ceilingDefeatScore) {}
+
+CarriableKedama::CarriableKedama(float width, float height, int colour, const std::string& folder,
+                                 const char* moving1Name, const char* moving2Name, int spawned, int ceilingDefeatScore)
+    : CarriableKedama(width, height, colour, spawned, ceilingDefeatScore) {
   const std::string path = "Img\\Object\\" + folder + "\\";
   Bind(moving1, (path + moving1Name).c_str());
   Bind(moving2, (path + moving2Name).c_str());
@@ -46,6 +49,7 @@ void CarriableKedama::Met(Player& player, int side) {
   }
   StompBounce(player);
   mode = kCarriableStunned;
+  StunnedByStomp();
 }
 
 // The carried mark goes with a live share only: a body nobody could hold
@@ -56,6 +60,7 @@ void CarriableKedama::Lift(Player& player) {
   if (!share) return;
   carried = 1;
   player.carried = share;
+  Lifted();
 }
 
 bool CarriableKedama::Swing(Player& /*player*/) {
@@ -64,11 +69,27 @@ bool CarriableKedama::Swing(Player& /*player*/) {
   return true;
 }
 
+bool CarriableKedama::SendHome() {
+  if (spawned != 0) {
+    state = kActorFinished;
+    return false;
+  }
+  frameCounter = 0;
+  PlaceHome();
+  vx = static_cast<float>(x) < player->left ? kRecoverySpeed : -kRecoverySpeed;
+  vy = 0.0f;
+  state = kActorWaiting;
+  mode = kCarriableFree;
+  carried = 0;
+  stunCounter = 0;
+  return true;
+}
+
 bool CarriableKedama::CountStun() {
   if (mode == kCarriableStunned && ++stunCounter > kStunFrames) {
     mode = kCarriableFree;
     stunCounter = 0;
-    vx = player->left < left ? -kRecoverySpeed : kRecoverySpeed;
+    vx = WakeSpeed();
     if (carried != 0) {
       if (player->carried.Get() == this) player->carried.Release();
       carried = 0;
@@ -76,6 +97,8 @@ bool CarriableKedama::CountStun() {
   }
   return carried == 0;
 }
+
+float CarriableKedama::WakeSpeed() const { return player->left < left ? -kRecoverySpeed : kRecoverySpeed; }
 
 void CarriableKedama::FallAndMeetBlocks(bool turnAtEdges) {
   vy -= 1.0f / 128.0f;

@@ -34,11 +34,24 @@ class CarriableKedama : public Kedama {
   // "kedamaB.png" stunned and "kedamaF.png" turning.
   CarriableKedama(float width, float height, int colour, const std::string& folder, const char* moving1Name,
                   const char* moving2Name, int spawned, int ceilingDefeatScore);
+  // A carriable of pictures of its own, which it binds and draws itself.
+  CarriableKedama(float width, float height, int colour, int spawned, int ceilingDefeatScore);
+
+  // Hooks of the carriables built like the kedamas: the speed a stun wears
+  // off with (toward the player unless replaced), what a pick-up and a
+  // stomp's stun change besides.
+  virtual float WakeSpeed() const;
+  virtual void Lifted() {}
+  virtual void StunnedByStomp() {}
 
   void Met(Player& player, int side) override;
   bool Swing(Player& player) override;
   void Shot(std::uint8_t facing, std::uint8_t lob) override { DefeatForShot(facing, lob); }
 
+  // The reset after a miss: a spawned body is finished; a placed one waits
+  // at home, free and facing the player, its counters back at 0. True when
+  // it went home.
+  bool SendHome();
   // The stun count and the recovery (the carrier's hands let go); false
   // while carried: the update ends there.
   bool CountStun();

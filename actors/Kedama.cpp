@@ -1,5 +1,7 @@
 #include "actors/Kedama.h"
 
+#include <cmath>
+
 #include "engine/SoundManager.h"
 #include "engine/TextureManager.h"
 #include "stage/DefeatEffect.h"
@@ -182,7 +184,8 @@ void Kedama::KnockOutIfBumped(int row) {
 }
 
 bool Kedama::GroundAt(float edgeX, int row) const {
-  const Block* block = areaMap->BlockAt(static_cast<int>(edgeX), row);
+  // Floored: an edge just left of the map stands over no cell of it.
+  const Block* block = areaMap->BlockAt(static_cast<int>(std::floor(edgeX)), row);
   return block != nullptr && block->solidity != 0;
 }
 

@@ -3,6 +3,7 @@
 // near the view (widened by 1.5), and are then done. A trigger that finds
 // the scene slot taken waits, armed, for the next frame: the running scene
 // is never pushed out.
+#include "bosses/BriselScene.h"
 #include "bosses/EventSceneStandIns.h"
 #include "stage/Actor.h"
 #include "stage/SceneStarter.h"
@@ -21,6 +22,9 @@ class SceneTrigger : public AreaActor {
 
  protected:
   explicit SceneTrigger(EventScene* (*make)(const Handle<Controller>&)) : make_(make) {}
+  // Waits for the view, then starts the scene once the slot is free: true
+  // in the update that started it.
+  bool StartWhenNear();
 
  private:
   EventScene* (*make_)(const Handle<Controller>&);

@@ -19,20 +19,7 @@ void WhiteKedama::SetPosition(int column, int row) {
   PlaceHome();
 }
 
-void WhiteKedama::Reset() {
-  if (spawned != 0) {
-    state = kActorFinished;
-    return;
-  }
-  frameCounter = 0;
-  PlaceHome();
-  vx = static_cast<float>(x) < player->left ? kWalk : -kWalk;
-  vy = 0.0f;
-  state = kActorWaiting;
-  mode = kCarriableFree;
-  carried = 0;
-  stunCounter = 0;
-}
+void WhiteKedama::Reset() { SendHome(); }
 
 void WhiteKedama::Start() { vx = player->left < left ? -kWalk : kWalk; }
 

@@ -42,9 +42,10 @@ TEST_F(Triggers, TheConversationTriggersFireOnceInTheFrameTheyComeNearTheView) {
     EXPECT_EQ(dynamic_cast<SelunaiScene*>(Slot().Get()) != nullptr, !brisel);
     EXPECT_EQ(Slot()->areaMap, rig.stage.state->CurrentArea());
     EXPECT_EQ(Slot()->player, &rig.player);
-    EXPECT_EQ(dynamic_cast<StandInEventScene&>(*Slot()).input.Get(), rig.player.input.Get());
-    Slot()->Update();
-    EXPECT_EQ(Slot()->finished, 1);
+    // Built with the stage's controller (the tongue gives it to its talk).
+    const auto* tongue = dynamic_cast<BriselScene*>(Slot().Get());
+    const auto* standIn = dynamic_cast<StandInEventScene*>(Slot().Get());
+    EXPECT_EQ(brisel ? tongue->script->input.Get() : standIn->input.Get(), rig.player.input.Get());
   }
 }
 

@@ -28,6 +28,11 @@ struct Starter {
   std::function<const Controller*(const EventScene& scene)> inputOf;
 };
 
+// The controller a trigger's scene was built with: a stand-in keeps it, a
+// talking scene gives it to its script.
+const Controller* InputOf(const StandInEventScene& scene) { return scene.input.Get(); }
+const Controller* InputOf(const StagedScene& scene) { return scene.script->input.Get(); }
+
 template <class Trigger, class Scene> Starter TriggerStarter(const char* name, ActorState doneState) {
   return {name,
           [doneState](KedamaRig& rig) {
@@ -36,7 +41,7 @@ template <class Trigger, class Scene> Starter TriggerStarter(const char* name, A
           },
           [](const EventScene& scene) {
             const auto* mine = dynamic_cast<const Scene*>(&scene);
-            return mine != nullptr ? mine->input.Get() : nullptr;
+            return mine != nullptr ? InputOf(*mine) : nullptr;
           }};
 }
 

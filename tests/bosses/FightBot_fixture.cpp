@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "stage/CourseClear.h"
 #include "stage/EventScript.h"

@@ -132,7 +132,7 @@ Pair ShooterArguments(const ShooterKedama& kedama) { return {kedama.ceiling, ked
 int MoonArgument(const MoonKedama& kedama) { return kedama.clockwise; }
 int RedArgument(const RedKedama& kedama) { return kedama.variant; }
 int GoalArgument(const GoalFigure& figure) { return figure.kind; }
-int MiniArgument(const GourdleMini& mini) { return mini.released; }
+int MiniArgument(const GourdleMini& mini) { return mini.spawned; }
 
 TEST(ActorFactory, CodesMakeTheirClassesWithTheirArguments) {
   EngineStage stage;
