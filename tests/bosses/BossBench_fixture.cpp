@@ -14,6 +14,7 @@ struct BenchArena {
 // One line per arena.
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
+    {6011, "tests/bosses/stages/area6011.txt"},
 };
 
 }  // namespace

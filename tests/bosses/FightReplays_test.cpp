@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VarnelBot.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Fight {
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Varnel", 6011, VarnelTactics, 20000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
