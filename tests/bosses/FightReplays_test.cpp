@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VarnelBot.h"
 
@@ -25,6 +26,7 @@ struct Fight {
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Varnel", 6011, VarnelTactics, 20000},
+    {"Ghisa", 4011, GhisaTactics, 30000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

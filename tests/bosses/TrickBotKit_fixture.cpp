@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/CyanKedama.h"
+#include "actors/Kedama.h"
 #include "actors/WhiteKedama.h"
 #include "stage/Actor.h"
 #include "stage/Block.h"
@@ -11,10 +12,32 @@
 
 namespace {
 
+// Kelvra's movement on ordinary ground and in the air.
+constexpr float kAcceleration = 1.0f / 64.0f;
+constexpr float kTurning = 9.0f / 512.0f;
 constexpr float kFriction = 3.0f / 256.0f;
-constexpr int kKedamaHorizon = 90;
-constexpr int kSoon = 6;          // a touch this near calls for a step back
-constexpr float kWaitGap = 2.0f;  // a free kedama is awaited this near
+constexpr float kAirAcceleration = 3.0f / 256.0f;
+constexpr float kAirTurning = 5.0f / 512.0f;
+constexpr float kGravity = 0.01953125f;
+constexpr float kFallLimit = -0.375f;
+constexpr float kJumpSpeed = 0.28125f;
+
+constexpr int kGoalMargin = 20;  // updates between a goal met and harm
+
+bool Has(PadFrame buttons, int button) { return (buttons >> button & 1u) != 0; }
+
+// The speed steered by right or left (facing turns with it).
+float Steer(float v, bool right, bool left, float acceleration, float turning, bool& facingRight) {
+  if (right) {
+    facingRight = true;
+    return v > 0.0f ? std::min(v + acceleration, kRunSpeed) : v + turning;
+  }
+  if (left) {
+    facingRight = false;
+    return v < 0.0f ? std::max(v - acceleration, -kRunSpeed) : v - turning;
+  }
+  return v;
+}
 
 template <class Kind> void CopyCarriable(Kind& copy, const Kind& kedama) {
   copy.x = kedama.x;
@@ -36,63 +59,24 @@ template <class Kind> void CopyCarriable(Kind& copy, const Kind& kedama) {
   copy.stunCounter = kedama.stunCounter;
 }
 
-template <class Kind> std::vector<Foreseen> Play(Kind& copy, int frames) {
+// harmfulOnly: kNowhere while it is stunned (harmless).
+template <class Kind> std::vector<Foreseen> Play(Kind& copy, int frames, bool harmfulOnly) {
   std::vector<Foreseen> future;
   for (int i = 0; i < frames && copy.state == kActorActive; ++i) {
     copy.Update();
-    future.push_back({copy.left, copy.top, copy.right, copy.bottom, copy.vx, copy.vy});
+    const bool harmless = harmfulOnly && copy.mode != kCarriableFree;
+    future.push_back(harmless ? kNowhere : Foreseen{copy.left, copy.top, copy.right, copy.bottom, copy.vx, copy.vy});
   }
   return future;
 }
 
-}  // namespace
-
-float KelvraMoves::BottomAt(float floor, int u, int start) const {
-  const int i = u - start - 1;
-  return i < 0 || i >= JumpFrames() ? floor : floor + jump_[static_cast<size_t>(i)];
-}
-
-Meeting KelvraMoves::Meet(const std::vector<Foreseen>& future, float x, float floor, int start, float drift,
-                          int from) const {
-  const int last = static_cast<int>(future.size());
-  for (int u = std::max(from, 1); u <= last; ++u) {
-    const Foreseen& t = future[static_cast<size_t>(u - 1)];
-    // In update u the contact meets Kelvra as update u - 1 left her.
-    const int airborne = std::max(0, u - 1 - start);
-    const float left = x + drift * static_cast<float>(std::min(airborne, JumpFrames()));
-    if (left + kBodyWidth <= t.left || left >= t.right) continue;
-    const float bottom = BottomAt(floor, u - 1, start);
-    const float dy = bottom - BottomAt(floor, u - 2, start);
-    const float dx = airborne > 0 && airborne <= JumpFrames() ? drift : 0.0f;
-    const int side = SweptBoxSide(left, bottom + kStandingHeight, left + kBodyWidth, bottom, dx, dy, t.left, t.top,
-                                  t.right, t.bottom, t.vx, t.vy);
-    if (side != kSideNone) return {u, side};
-  }
-  return {};
-}
-
-PadFrame KelvraMoves::WalkTo(const Player& hero, float target) {
-  const float ahead = target - hero.left;
-  if (std::fabs(ahead) < 0.25f) return 0;
-  const float stopping = hero.vx * hero.vx / (2.0f * kFriction);
-  if ((ahead > 0.0f) == (hero.vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
-  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
-}
-
-PadFrame KelvraMoves::Face(const Player& hero, bool right) {
-  if ((hero.facing != 0) == right) return 0;
-  return Buttons({right ? kButtonRight : kButtonLeft});
-}
-
-namespace {
-
-std::vector<Foreseen> Foresee(const CarriableKedama& kedama, int frames, bool thrown) {
+std::vector<Foreseen> Foresee(const CarriableKedama& kedama, int frames, bool thrown, bool harmfulOnly = false) {
   const auto play = [&](auto& copy) {
     if (thrown) {
       copy.vx = 0.0f;
       copy.PickUp();
     }
-    return Play(copy, frames);
+    return Play(copy, frames, harmfulOnly);
   };
   if (const auto* white = dynamic_cast<const WhiteKedama*>(&kedama)) {
     WhiteKedama copy;
@@ -108,37 +92,226 @@ std::vector<Foreseen> Foresee(const CarriableKedama& kedama, int frames, bool th
 
 }  // namespace
 
+Kelvra Kelvra::Of(const Player& hero) {
+  Kelvra k{};
+  k.left = hero.left;
+  k.bottom = hero.bottom;
+  k.vx = hero.vx;
+  k.vy = hero.vy;
+  k.dx = hero.left - hero.prevLeft;
+  k.dy = hero.bottom - hero.prevBottom;
+  k.jumpHold = hero.jumpHold;
+  k.airborne = hero.mode != kModeOnGround;
+  k.facingRight = hero.facing != 0;
+  const Controller& input = *hero.input;
+  for (int button : {kButtonLeft, kButtonRight, kButtonJump})
+    if (input.IsDown(button)) k.held = static_cast<PadFrame>(k.held | 1u << button);
+  return k;
+}
+
+void Kelvra::Update(PadFrame buttons, const Ground& ground) {
+  const float wasLeft = left;
+  const float wasBottom = bottom;
+  const bool right = Has(buttons, kButtonRight);
+  const bool leftward = Has(buttons, kButtonLeft);
+  const bool jump = Has(buttons, kButtonJump);
+  const bool pressed = jump && !Has(held, kButtonJump);
+  held = buttons;
+  if (!airborne) {
+    float v = Steer(vx, right, leftward, kAcceleration, kTurning, facingRight);
+    if (!right && !leftward) v = v > 0.0f ? std::max(v - kFriction, 0.0f) : std::min(v + kFriction, 0.0f);
+    if (pressed) {
+      // The jump's speed sets its rise; vx keeps the last update's.
+      jumpHold = static_cast<int>(std::fabs(static_cast<double>(v * 5.3333335f)) * 4.5 + 10.666666666666666);
+      vy = kJumpSpeed;
+      airborne = true;
+    } else {
+      left += v;
+      vx = v;
+    }
+  }
+  if (airborne) {
+    vx = Steer(vx, right, leftward, kAirAcceleration, kAirTurning, facingRight);
+    if (jumpHold > 0)
+      jumpHold = jump ? jumpHold - 1 : 0;
+    else
+      vy = std::max(vy - kGravity, kFallLimit);
+    left += vx;
+    bottom += vy;
+    if (bottom <= ground.floor) {
+      bottom = ground.floor;
+      vy = 0.0f;
+      airborne = false;
+    }
+  }
+  if (left < 0.0f || left + kBodyWidth > ground.width) {
+    left = std::clamp(left, 0.0f, ground.width - kBodyWidth);
+    vx = 0.0f;
+  }
+  dx = left - wasLeft;
+  dy = bottom - wasBottom;
+}
+
+PadFrame Still(const Kelvra&) { return 0; }
+
+Plan Idle(const Rest& rest) {
+  return [rest](int, const Kelvra& now) { return rest(now); };
+}
+
+Plan Walk(bool right, int updates, const Rest& rest) {
+  const PadFrame direction = Buttons({right ? kButtonRight : kButtonLeft});
+  return [direction, updates, rest](int u, const Kelvra& now) { return u <= updates ? direction : rest(now); };
+}
+
+Plan JumpNow(PadFrame steer) {
+  const PadFrame jump = static_cast<PadFrame>(Buttons({kButtonJump}) | steer);
+  return [jump](int, const Kelvra&) { return jump; };
+}
+
+std::vector<Kelvra> Predict(const Player& hero, const Plan& plan, int updates, const Ground& ground) {
+  std::vector<Kelvra> path{Kelvra::Of(hero)};
+  for (int u = 1; u <= updates; ++u) {
+    Kelvra next = path.back();
+    next.Update(plan(u, next), ground);
+    path.push_back(next);
+  }
+  return path;
+}
+
+Meeting FirstContact(const std::vector<Kelvra>& path, const std::vector<Foreseen>& future, bool followsView) {
+  const std::size_t last = std::min(future.size(), path.size());
+  for (std::size_t u = 1; u <= last; ++u) {
+    const Kelvra& k = path[u - 1];
+    const Foreseen& t = future[u - 1];
+    // The view keeps her where she is in it: such a body moves as she does.
+    const float shift = followsView ? k.left - path[0].left : 0.0f;
+    const float left = t.left + shift;
+    const float right = t.right + shift;
+    if (k.Right() <= left || k.left >= right) continue;
+    const int side =
+        SweptBoxSide(k.left, k.Top(), k.Right(), k.bottom, k.dx, k.dy, left, t.top, right, t.bottom, t.vx, t.vy);
+    if (side != kSideNone) return {static_cast<int>(u), side};
+  }
+  return {};
+}
+
+int FirstHarm(const std::vector<Kelvra>& path, const std::vector<Hazard>& hazards) {
+  int first = 0;
+  for (const Hazard& hazard : hazards) {
+    if (hazard.harm) {
+      const int frame = hazard.harm(path);
+      if (frame != 0 && (first == 0 || frame < first)) first = frame;
+      continue;
+    }
+    const Meeting meeting = FirstContact(path, hazard.future, hazard.followsView);
+    if (meeting.frame == 0 || (meeting.side == kSideTop && hazard.stompable)) continue;
+    if (first == 0 || meeting.frame < first) first = meeting.frame;
+  }
+  return first;
+}
+
+PadFrame WalkTo(const Player& hero, float target) {
+  const float ahead = target - hero.left;
+  if (std::fabs(ahead) < 0.25f) return 0;
+  const float stopping = hero.vx * hero.vx / (2.0f * kFriction);
+  if ((ahead > 0.0f) == (hero.vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
+  return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
+}
+
+PadFrame Face(const Player& hero, bool right) {
+  if ((hero.facing != 0) == right) return 0;
+  return Buttons({right ? kButtonRight : kButtonLeft});
+}
+
 std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames) {
   return Foresee(kedama, frames, false);
 }
 
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames) { return Foresee(kedama, frames, true); }
 
-PadFrame KedamaCatcher::Step(const Player& hero, const CarriableKedama& kedama) {
+std::vector<Hazard> KedamaHazards(AreaMap& map, const Actor* except, int frames) {
+  std::vector<Hazard> hazards;
+  map.actors.ForEach([&](Actor& actor) {
+    const auto* kedama = dynamic_cast<const CarriableKedama*>(&actor);
+    if (kedama == nullptr || &actor == except || kedama->state != kActorActive || kedama->carried != 0) return;
+    // A stunned one harms again once it wakes.
+    hazards.push_back({Foresee(*kedama, frames, false, true), true});
+  });
+  return hazards;
+}
+
+PadFrame BestMove(const Player& hero, const std::vector<Hazard>& hazards, const Ground& ground, const Goal& goal,
+                  const Manner& manner, int horizon) {
+  const Rest& rest = manner.rest;
+  const PadFrame left = Buttons({kButtonLeft});
+  const PadFrame right = Buttons({kButtonRight});
+  const PadFrame jump = Buttons({kButtonJump});
+  std::vector<Plan> plans;
+  if (hero.mode == kModeOnGround) {
+    plans = {Idle(rest), Walk(false, 6, rest), Walk(true, 6, rest), Walk(false, 40, rest), Walk(true, 40, rest)};
+    for (const PadFrame steer : {PadFrame{0}, left, right}) {
+      plans.push_back(JumpNow(steer));
+      // A hop: the jump let go at once.
+      plans.push_back([steer, jump](int u, const Kelvra&) -> PadFrame {
+        return static_cast<PadFrame>(steer | (u == 1 ? jump : 0));
+      });
+    }
+  } else {
+    for (const PadFrame held : {PadFrame{0}, jump})
+      for (const PadFrame steer : {PadFrame{0}, left, right}) {
+        const PadFrame buttons = static_cast<PadFrame>(held | steer);
+        // Steered through the air, resting once landed.
+        plans.push_back([buttons, rest](int, const Kelvra& now) { return now.airborne ? buttons : rest(now); });
+      }
+  }
+  PadFrame best = 0;
+  bool bestSafe = false;
+  float bestValue = 0.0f;
+  int latestHarm = -1;
+  for (const Plan& plan : plans) {
+    const std::vector<Kelvra> path = Predict(hero, plan, horizon, ground);
+    const int harm = FirstHarm(path, hazards);
+    Aim aim = goal(path);
+    if (manner.cost) aim.value -= manner.cost(path);
+    // A goal met well before the harm stands (a stomp's bounce lifts her
+    // off the path foreseen).
+    const bool safe = harm == 0 || (aim.reached != 0 && aim.reached + kGoalMargin < harm);
+    if (safe ? !bestSafe || aim.value > bestValue : !bestSafe && harm > latestHarm) {
+      best = plan(1, path[0]);
+      bestSafe = safe;
+      bestValue = aim.value;
+      latestHarm = harm;
+    }
+  }
+  return best;
+}
+
+Goal Reach(float x) {
+  return [x](const std::vector<Kelvra>& path) { return Aim{-std::fabs(path.back().left - x), 0}; };
+}
+
+Goal Stomp(const std::vector<Foreseen>& future) {
+  return [future](const std::vector<Kelvra>& path) {
+    const Meeting meeting = FirstContact(path, future);
+    if (meeting.side == kSideTop) return Aim{1000.0f - static_cast<float>(meeting.frame), meeting.frame};
+    float nearest = 1000.0f;
+    for (std::size_t u = 1; u < path.size() && u <= future.size(); ++u) {
+      const Foreseen& t = future[u - 1];
+      nearest = std::min(nearest, std::fabs(path[u].CentreX() - (t.left + t.right) * 0.5f));
+    }
+    return Aim{-nearest, 0};
+  };
+}
+
+PadFrame Catch(const Player& hero, const CarriableKedama& kedama, const std::vector<Hazard>& hazards,
+               const Ground& ground, const Manner& manner) {
   const PadFrame lift = Buttons({kButtonAction});
-  const float centre = (kedama.left + kedama.right) * 0.5f;
-  if (kedama.mode != kCarriableFree) {
-    // Stunned: onto it with X held, falling or walking.
-    jumping_ = false;
-    if (hero.mode != kModeOnGround) return lift;
-    return lift | KelvraMoves::WalkTo(hero, centre - kBodyWidth * 0.5f);
-  }
-  if (hero.mode != kModeOnGround) return jumping_ ? Buttons({kButtonJump}) : 0;
-  jumping_ = false;
-  const std::vector<Foreseen> future = ForeseeKedama(kedama, kKedamaHorizon);
-  const float x = hero.left;
-  const float floor = hero.bottom;
-  if (moves_.Meet(future, x, floor, 0, hero.vx).side == kSideTop) {
-    jumping_ = true;
-    return Buttons({kButtonJump});
-  }
-  const Meeting standing = moves_.Meet(future, x, floor, KelvraMoves::kNever, 0.0f);
-  const bool onTheLeft = centre < hero.CentreX();
-  if (standing.frame != 0 && standing.frame <= kSoon) return Buttons({onTheLeft ? kButtonRight : kButtonLeft});
-  const float gap = onTheLeft ? hero.left - kedama.right : kedama.left - hero.right;
-  const bool coming = (kedama.vx > 0.0f) == onTheLeft;
-  if (coming && gap < kWaitGap) return 0;
-  return KelvraMoves::WalkTo(hero, onTheLeft ? kedama.right : kedama.left - kBodyWidth);
+  if (kedama.mode != kCarriableFree)
+    return lift | BestMove(hero, hazards, ground, Reach((kedama.left + kedama.right - kBodyWidth) * 0.5f), manner);
+  const std::vector<Foreseen> future = ForeseeKedama(kedama, 60);
+  std::vector<Hazard> all = hazards;
+  all.push_back({future, true});
+  return BestMove(hero, all, ground, Stomp(future), manner);
 }
 
 const CarriableKedama* NearestKedama(const Player& hero, AreaMap& map,

@@ -13,6 +13,7 @@
 #include "engine/PadFrame.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/VarnelBot.h"
 
 namespace {
@@ -30,6 +31,13 @@ const KeptFight kKeptFights[] = {
      "# held into its swoops, swoops jumped over, then OK every other frame in\n"
      "# the course clear until its tally is confirmed.\n",
      VarnelTactics},
+    {4011,
+     "# Stage 4011: Ghisa's fight won without a miss, as the bosses' bench's bot\n"
+     "# played it (tests/bosses/GhisaBot.h): both talks passed holding button 7,\n"
+     "# low cyan kedamas stomped and lifted, each carried up to her while she was\n"
+     "# watched and swung into her by a glance away and back, then OK every other\n"
+     "# frame in the course clear until its tally is confirmed.\n",
+     GhisaTactics},
 };
 
 // One step a line: the frames and the buttons held for them.

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kHorizon = 90;
-constexpr int kSoon = 16;  // a swoop this near is jumped over
+constexpr float kFloor = 2.0f;  // the top of the ground
 
 // Varnel's boxes while the view stays where it is, up to its fall.
 std::vector<Foreseen> Foresee(const VarnelBoss& varnel) {
@@ -87,50 +87,38 @@ bool ThrownKedamaMeetsFirst(const std::vector<Foreseen>& future, const Carriable
 
 class VarnelBot {
  public:
-  explicit VarnelBot(const std::vector<float>& jump) : moves_(jump), catcher_(moves_) {}
-
   PadFrame operator()(StageScene& scene) {
     const VarnelBoss* varnel = Find(scene);
     const Player& hero = scene.gameState.player;
     if (varnel == nullptr) return 0;
+    const Ground ground{kFloor, static_cast<float>(scene.gameState.CurrentArea()->width)};
     const PadFrame hold = hero.carried ? Buttons({kButtonAction}) : 0;
-    if (hopping_ && hero.mode != kModeOnGround) return hold | Buttons({kButtonJump});
-    hopping_ = false;
     if (hero.carried && varnel->state == kActorWaiting) return hold | Buttons({kButtonRight});
-    if (varnel->state == kActorActive && varnel->moveState != VarnelBoss::kHit && hero.mode == kModeOnGround) {
-      const std::vector<Foreseen> future = Foresee(*varnel);
-      const int touch = moves_.Meet(future, hero.left, hero.bottom, KelvraMoves::kNever, 0.0f).frame;
-      if (const auto* kedama = dynamic_cast<const CarriableKedama*>(hero.carried.Get())) {
-        const bool right = hero.facing != 0;
-        if (HeldKedamaMeetsFirst(future, hero, *kedama, right, touch)) return hold;
-        if (HeldKedamaMeetsFirst(future, hero, *kedama, !right, touch)) return hold | KelvraMoves::Face(hero, !right);
-        if (ThrownKedamaMeetsFirst(future, *kedama, touch)) return Buttons({kButtonUp});
-      }
-      if (touch != 0 && touch <= kSoon) {
-        if (moves_.Meet(future, hero.left, hero.bottom, 0, hero.vx).frame == 0) {
-          hopping_ = true;
-          return hold | Buttons({kButtonJump});
-        }
-        return hold;
-      }
+    std::vector<Hazard> hazards;
+    if (varnel->state == kActorActive && varnel->moveState != VarnelBoss::kHit)
+      hazards.push_back({Foresee(*varnel), false, true});
+    const auto* kedama = dynamic_cast<const CarriableKedama*>(hero.carried.Get());
+    if (kedama != nullptr && !hazards.empty() && hero.mode == kModeOnGround) {
+      // Held where its swoop meets the kedama first, or thrown up into it.
+      const std::vector<Foreseen>& future = hazards[0].future;
+      const int touch = FirstContact(Predict(hero, Idle(), kHorizon, ground), future).frame;
+      const bool right = hero.facing != 0;
+      if (HeldKedamaMeetsFirst(future, hero, *kedama, right, touch)) return hold;
+      if (HeldKedamaMeetsFirst(future, hero, *kedama, !right, touch)) return hold | Face(hero, !right);
+      if (ThrownKedamaMeetsFirst(future, *kedama, touch)) return Buttons({kButtonUp});
     }
-    if (hero.carried) return hold;
-    const CarriableKedama* kedama = NearestKedama(hero, *scene.gameState.CurrentArea(), [](const CarriableKedama& k) {
+    if (hero.carried) return hold | BestMove(hero, hazards, ground, Reach(hero.left));
+    const CarriableKedama* next = NearestKedama(hero, *scene.gameState.CurrentArea(), [](const CarriableKedama& k) {
       return dynamic_cast<const WhiteKedama*>(&k) != nullptr;
     });
-    if (kedama == nullptr) return Buttons({kButtonRight});
-    return catcher_.Step(hero, *kedama);
+    if (next == nullptr) return Buttons({kButtonRight});
+    return Catch(hero, *next, hazards, ground);
   }
-
- private:
-  KelvraMoves moves_;
-  KedamaCatcher catcher_;
-  bool hopping_ = false;
 };
 
 }  // namespace
 
-Tactics VarnelTactics(StageRunner& runner) {
-  auto bot = std::make_shared<VarnelBot>(StandingJump(runner));
+Tactics VarnelTactics(StageRunner&) {
+  auto bot = std::make_shared<VarnelBot>();
   return [bot](StageScene& scene) { return (*bot)(scene); };
 }

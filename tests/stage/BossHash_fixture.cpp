@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GhisaBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VarnelBoss.h"
 
@@ -16,6 +17,13 @@ void FoldVarnel(StateHasher& h, const VarnelBoss& b) {
   h.Add(b.left, b.top, b.right, b.bottom);
 }
 
+// Her generator is her own, not the stage's: the next number a copy draws.
+void FoldGhisa(StateHasher& h, const GhisaBoss& b) {
+  h.Add(b.phase, b.hitState, b.counter, b.speedX, b.speedY, b.blush, b.watched, b.facingRight);
+  h.Add(b.hitsLeft, b.spawnCounter, b.left, b.top, b.right, b.bottom, static_cast<bool>(b.random));
+  if (b.random) h.Add(MersenneTwister(*b.random).Next());
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -27,4 +35,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<VarnelBoss>(h, actor, FoldVarnel);
+  FoldAs<GhisaBoss>(h, actor, FoldGhisa);
 }
