@@ -12,6 +12,7 @@
 #include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VarnelBot.h"
+#include "tests/bosses/VulpaBot.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Varnel", 6011, VarnelTactics, 20000},
     {"Ghisa", 4011, GhisaTactics, 30000},
+    {"Vulpa", 5011, VulpaTactics, 20000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

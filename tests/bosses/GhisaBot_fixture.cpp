@@ -148,9 +148,9 @@ class GhisaBot {
         });
     std::vector<Hazard> hazards = KedamaHazards(map, target, kHorizon);
     const bool carrying = static_cast<bool>(hero.carried);
-    hazards.push_back({{}, true, false, [ghisa, carrying](const std::vector<Kelvra>& path) {
-                         return GhisaAlong(*ghisa, path, carrying).harm;
-                       }});
+    Hazard her;
+    her.harm = [ghisa, carrying](const std::vector<Kelvra>& path) { return GhisaAlong(*ghisa, path, carrying).harm; };
+    hazards.push_back(her);
     hazards.push_back(NextKedama(*ghisa, hero, map, kHorizon));
     // Plans end watching her (she stops, and her touch is harmless then),
     // and keep out of her box.

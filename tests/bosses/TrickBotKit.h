@@ -68,6 +68,8 @@ struct Hazard {
   std::vector<Foreseen> future;
   bool stompable = true;
   bool followsView = false;
+  // Bullets meet her after her update of the same frame, actors before it.
+  bool afterHer = false;
   // A body whose moves answer Kelvra's: in place of the future, the first
   // update of harm along her path (0 for none).
   std::function<int(const std::vector<Kelvra>& path)> harm;
@@ -80,7 +82,8 @@ struct Meeting {
   int frame = 0;
   int side = 0;
 };
-Meeting FirstContact(const std::vector<Kelvra>& path, const std::vector<Foreseen>& future, bool followsView = false);
+Meeting FirstContact(const std::vector<Kelvra>& path, const std::vector<Foreseen>& future, bool followsView = false,
+                     bool afterHer = false);
 // The first update in which the path meets a hazard on a harmful side, 0
 // for none.
 int FirstHarm(const std::vector<Kelvra>& path, const std::vector<Hazard>& hazards);
@@ -95,6 +98,12 @@ PadFrame Face(const Player& hero, bool right);
 // the same once it is thrown up now (let go with up held).
 std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames);
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames);
+// Whether the kedama Kelvra carries strikes a body before the update
+// `before` (0: ever): held on that side while she stands, or thrown up now.
+bool HeldKedamaStrikes(const std::vector<Foreseen>& body, const Player& hero, const CarriableKedama& kedama, bool right,
+                       int before);
+bool ThrownKedamaStrikes(const std::vector<Foreseen>& body, const CarriableKedama& kedama, int before);
+
 // Every active kedama of the map that nobody carries but one, as hazards
 // (harmless while stunned).
 std::vector<Hazard> KedamaHazards(AreaMap& map, const Actor* except, int frames);

@@ -178,10 +178,11 @@ std::vector<Kelvra> Predict(const Player& hero, const Plan& plan, int updates, c
   return path;
 }
 
-Meeting FirstContact(const std::vector<Kelvra>& path, const std::vector<Foreseen>& future, bool followsView) {
-  const std::size_t last = std::min(future.size(), path.size());
+Meeting FirstContact(const std::vector<Kelvra>& path, const std::vector<Foreseen>& future, bool followsView,
+                     bool afterHer) {
+  const std::size_t last = std::min(future.size(), path.size() - (afterHer ? 1 : 0));
   for (std::size_t u = 1; u <= last; ++u) {
-    const Kelvra& k = path[u - 1];
+    const Kelvra& k = path[afterHer ? u : u - 1];
     const Foreseen& t = future[u - 1];
     // The view keeps her where she is in it: such a body moves as she does.
     const float shift = followsView ? k.left - path[0].left : 0.0f;
@@ -203,7 +204,7 @@ int FirstHarm(const std::vector<Kelvra>& path, const std::vector<Hazard>& hazard
       if (frame != 0 && (first == 0 || frame < first)) first = frame;
       continue;
     }
-    const Meeting meeting = FirstContact(path, hazard.future, hazard.followsView);
+    const Meeting meeting = FirstContact(path, hazard.future, hazard.followsView, hazard.afterHer);
     if (meeting.frame == 0 || (meeting.side == kSideTop && hazard.stompable)) continue;
     if (first == 0 || meeting.frame < first) first = meeting.frame;
   }
@@ -228,6 +229,37 @@ std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames) {
 }
 
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames) { return Foresee(kedama, frames, true); }
+
+namespace {
+
+// The first update whose foreseen box overlaps the given one, 0 for none.
+int FirstOverlap(const std::vector<Foreseen>& future, float left, float top, float right, float bottom) {
+  for (std::size_t u = 0; u < future.size(); ++u) {
+    const Foreseen& t = future[u];
+    if (BodiesOverlap(left, top, right, bottom, t.left, t.top, t.right, t.bottom)) return static_cast<int>(u) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool HeldKedamaStrikes(const std::vector<Foreseen>& body, const Player& hero, const CarriableKedama& kedama, bool right,
+                       int before) {
+  const float sideLeft = right ? hero.CentreX() : hero.CentreX() - kedama.width;
+  const int meets = FirstOverlap(body, sideLeft, kedama.top, sideLeft + kedama.width, kedama.bottom);
+  return meets != 0 && (before == 0 || meets < before);
+}
+
+bool ThrownKedamaStrikes(const std::vector<Foreseen>& body, const CarriableKedama& kedama, int before) {
+  const std::vector<Foreseen> flight = ForeseeThrow(kedama, static_cast<int>(body.size()));
+  for (std::size_t u = 0; u < flight.size() && u < body.size(); ++u) {
+    if (before != 0 && static_cast<int>(u) + 1 >= before) return false;
+    const Foreseen& k = flight[u];
+    const Foreseen& t = body[u];
+    if (BodiesOverlap(k.left, k.top, k.right, k.bottom, t.left, t.top, t.right, t.bottom)) return true;
+  }
+  return false;
+}
 
 std::vector<Hazard> KedamaHazards(AreaMap& map, const Actor* except, int frames) {
   std::vector<Hazard> hazards;

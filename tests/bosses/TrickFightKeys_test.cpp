@@ -15,6 +15,7 @@
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/VarnelBot.h"
+#include "tests/bosses/VulpaBot.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ const KeptFight kKeptFights[] = {
      "# watched and swung into her by a glance away and back, then OK every other\n"
      "# frame in the course clear until its tally is confirmed.\n",
      GhisaTactics},
+    {5011,
+     "# Stage 5011: Vulpa's fight won without a miss, as the bosses' bench's bot\n"
+     "# played it (tests/bosses/VulpaBot.h): her talk passed holding button 7,\n"
+     "# each white kedama she releases stomped, lifted and thrown up into her as\n"
+     "# she rises or floats, her dashes and arc bullets dodged, then OK every\n"
+     "# other frame in the course clear until its tally is confirmed.\n",
+     VulpaTactics},
 };
 
 // One step a line: the frames and the buttons held for them.

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "actors/Kedama.h"
 #include "actors/WhiteKedama.h"
 #include "bosses/VarnelBoss.h"
 #include "tests/bosses/TrickBotKit.h"
@@ -51,40 +50,6 @@ VarnelBoss* Find(StageScene& scene) {
   return varnel;
 }
 
-// The first update whose foreseen box overlaps the given one, 0 for none.
-int FirstOverlap(const std::vector<Foreseen>& future, float left, float top, float right, float bottom) {
-  for (size_t u = 0; u < future.size(); ++u) {
-    const Foreseen& t = future[u];
-    if (BodiesOverlap(left, top, right, bottom, t.left, t.top, t.right, t.bottom)) return static_cast<int>(u) + 1;
-  }
-  return 0;
-}
-
-// Before it touches Kelvra: the first update that the carried kedama held
-// on that side meets it.
-bool HeldKedamaMeetsFirst(const std::vector<Foreseen>& future, const Player& hero, const Actor& kedama, bool right,
-                          int touch) {
-  float centre, left, kedamaRight, top, bottom;
-  if (!const_cast<Actor&>(kedama).GetBody(centre, left, kedamaRight, top, bottom)) return false;
-  const float width = kedamaRight - left;
-  const float sideLeft = right ? hero.CentreX() : hero.CentreX() - width;
-  const int meets = FirstOverlap(future, sideLeft, top, sideLeft + width, bottom);
-  return meets != 0 && (touch == 0 || meets < touch);
-}
-
-// The same for the kedama thrown up now (its own code plays it).
-bool ThrownKedamaMeetsFirst(const std::vector<Foreseen>& future, const CarriableKedama& kedama, int touch) {
-  std::vector<Foreseen> flight = ForeseeThrow(kedama, static_cast<int>(future.size()));
-  for (size_t u = 0; u < flight.size() && u < future.size(); ++u) {
-    const int frame = static_cast<int>(u) + 1;
-    if (touch != 0 && frame >= touch) return false;
-    const Foreseen& k = flight[u];
-    const Foreseen& t = future[u];
-    if (BodiesOverlap(k.left, k.top, k.right, k.bottom, t.left, t.top, t.right, t.bottom)) return true;
-  }
-  return false;
-}
-
 class VarnelBot {
  public:
   PadFrame operator()(StageScene& scene) {
@@ -103,9 +68,9 @@ class VarnelBot {
       const std::vector<Foreseen>& future = hazards[0].future;
       const int touch = FirstContact(Predict(hero, Idle(), kHorizon, ground), future).frame;
       const bool right = hero.facing != 0;
-      if (HeldKedamaMeetsFirst(future, hero, *kedama, right, touch)) return hold;
-      if (HeldKedamaMeetsFirst(future, hero, *kedama, !right, touch)) return hold | Face(hero, !right);
-      if (ThrownKedamaMeetsFirst(future, *kedama, touch)) return Buttons({kButtonUp});
+      if (HeldKedamaStrikes(future, hero, *kedama, right, touch)) return hold;
+      if (HeldKedamaStrikes(future, hero, *kedama, !right, touch)) return hold | Face(hero, !right);
+      if (ThrownKedamaStrikes(future, *kedama, touch)) return Buttons({kButtonUp});
     }
     if (hero.carried) return hold | BestMove(hero, hazards, ground, Reach(hero.left));
     const CarriableKedama* next = NearestKedama(hero, *scene.gameState.CurrentArea(), [](const CarriableKedama& k) {

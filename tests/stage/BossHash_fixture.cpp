@@ -3,6 +3,7 @@
 #include "bosses/GhisaBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VarnelBoss.h"
+#include "bosses/VulpaBoss.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void FoldGhisa(StateHasher& h, const GhisaBoss& b) {
   if (b.random) h.Add(MersenneTwister(*b.random).Next());
 }
 
+void FoldVulpa(StateHasher& h, const VulpaBoss& b) {
+  h.Add(b.phase, b.moveState, b.hitFlag, b.counter, b.animCounter, b.cloudFrame, b.speedX, b.speedY);
+  h.Add(b.hitsLeft, b.holes.size(), b.left, b.top, b.right, b.bottom);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -36,4 +42,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<VarnelBoss>(h, actor, FoldVarnel);
   FoldAs<GhisaBoss>(h, actor, FoldGhisa);
+  FoldAs<VulpaBoss>(h, actor, FoldVulpa);
 }
