@@ -13,10 +13,9 @@ struct BenchArena {
 
 // One line per arena.
 const BenchArena kArenas[] = {
-    {20, "tests/bosses/stages/area0020.txt"},
-    {6011, "tests/bosses/stages/area6011.txt"},
-    {4011, "tests/bosses/stages/area4011.txt"},
-    {5011, "tests/bosses/stages/area5011.txt"},
+    {20, "tests/bosses/stages/area0020.txt"},   {6011, "tests/bosses/stages/area6011.txt"},
+    {4011, "tests/bosses/stages/area4011.txt"}, {5011, "tests/bosses/stages/area5011.txt"},
+    {6030, "tests/bosses/stages/area6030.txt"},
 };
 
 }  // namespace

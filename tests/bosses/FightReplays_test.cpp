@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/GhisaBot.h"
+#include "tests/bosses/SabrelBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VarnelBot.h"
 #include "tests/bosses/VulpaBot.h"
@@ -25,10 +26,8 @@ struct Fight {
 
 // One line per boss.
 const Fight kFights[] = {
-    {"Tarpo", 20, TarpoTactics, 15000},
-    {"Varnel", 6011, VarnelTactics, 20000},
-    {"Ghisa", 4011, GhisaTactics, 30000},
-    {"Vulpa", 5011, VulpaTactics, 20000},
+    {"Tarpo", 20, TarpoTactics, 15000},   {"Varnel", 6011, VarnelTactics, 20000}, {"Ghisa", 4011, GhisaTactics, 30000},
+    {"Vulpa", 5011, VulpaTactics, 20000}, {"Sabrel", 6030, SabrelTactics, 20000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

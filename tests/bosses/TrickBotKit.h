@@ -19,28 +19,37 @@ struct Foreseen {
 // Nowhere near anything: a body that cannot be met in that update.
 constexpr Foreseen kNowhere = {-1000.0f, -999.0f, -999.0f, -1000.0f, 0.0f, 0.0f};
 
-// The flat ground of an arena: the floor's top and the map's width.
+// The ground of an arena: a flat floor's top and the map's width; or, with
+// blocks, the map's solid cells (floors, platforms and the ceilings a head
+// bumps from below).
 struct Ground {
   float floor;
   float width;
+  const AreaMap* blocks = nullptr;
 };
 
-// Kelvra as flat ground between the map's sides plays her: her box and
-// speeds, and one update with the buttons held (the walk and coast, the
-// jump and its rise while held, the air's steering and fall, the landing).
+// Kelvra as the ground plays her: her box and speeds, and one update with
+// the buttons held (the walk and coast, the jump and its rise while held,
+// the air's steering and fall, the dive straight down once down is pressed
+// in the air, the landing, a head that bumps a block).
 struct Kelvra {
   static Kelvra Of(const Player& hero);
   void Update(PadFrame buttons, const Ground& ground);
   float Right() const { return left + kBodyWidth; }
   float Top() const { return bottom + kStandingHeight; }
   float CentreX() const { return left + kBodyWidth * 0.5f; }
+  // Down (or up) by fall: a landing on the floor or a block, a head bump.
+  void Fall(float fall, const Ground& ground);
+  void Land(float top);
 
   float left, bottom, vx, vy;
   float dx, dy;  // the motion of the update that left her here
   int jumpHold;
   bool airborne;
+  bool diving;
   bool facingRight;
-  PadFrame held;  // in that update
+  PadFrame held;     // in that update
+  int bumpedColumn;  // the block her head bumped in that update, or -1
 };
 
 // The buttons held in update u of a plan (u = 1 for the next update), as

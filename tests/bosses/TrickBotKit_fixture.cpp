@@ -21,6 +21,7 @@ constexpr float kAirTurning = 5.0f / 512.0f;
 constexpr float kGravity = 0.01953125f;
 constexpr float kFallLimit = -0.375f;
 constexpr float kJumpSpeed = 0.28125f;
+constexpr float kDiveSpeed = -0.5f;
 
 constexpr int kGoalMargin = 20;  // updates between a goal met and harm
 
@@ -102,12 +103,45 @@ Kelvra Kelvra::Of(const Player& hero) {
   k.dy = hero.bottom - hero.prevBottom;
   k.jumpHold = hero.jumpHold;
   k.airborne = hero.mode != kModeOnGround;
+  k.diving = hero.mode == kModeHipDrop;
+  k.bumpedColumn = -1;
   k.facingRight = hero.facing != 0;
   const Controller& input = *hero.input;
-  for (int button : {kButtonLeft, kButtonRight, kButtonJump})
+  for (int button : {kButtonLeft, kButtonRight, kButtonJump, kButtonDown})
     if (input.IsDown(button)) k.held = static_cast<PadFrame>(k.held | 1u << button);
   return k;
 }
+
+namespace {
+
+bool Solid(const Ground& ground, int column, int row) {
+  const Block* block = ground.blocks->BlockAt(column, row);
+  return block != nullptr && block->solidity == 1;
+}
+
+// A solid cell in the row across the columns from left to right.
+bool SolidAcross(const Ground& ground, float left, float right, int row) {
+  for (int column = static_cast<int>(std::floor(left)); column <= static_cast<int>(std::floor(right - 1e-4f)); ++column)
+    if (Solid(ground, column, row)) return true;
+  return false;
+}
+
+// Her box moved sideways by dx, stopped at a solid cell in its rows.
+float SlideSideways(const Ground& ground, float left, float bottom, float dx, float& vx) {
+  const float moved = left + dx;
+  if (ground.blocks == nullptr || dx == 0.0f) return moved;
+  const int firstRow = static_cast<int>(std::floor(bottom));
+  const int lastRow = static_cast<int>(std::floor(bottom + kStandingHeight - 1e-4f));
+  const int column = static_cast<int>(std::floor(dx > 0.0f ? moved + kBodyWidth - 1e-4f : moved));
+  for (int row = firstRow; row <= lastRow; ++row) {
+    if (!Solid(ground, column, row)) continue;
+    vx = 0.0f;
+    return dx > 0.0f ? static_cast<float>(column) - kBodyWidth : static_cast<float>(column + 1);
+  }
+  return moved;
+}
+
+}  // namespace
 
 void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   const float wasLeft = left;
@@ -116,7 +150,9 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   const bool leftward = Has(buttons, kButtonLeft);
   const bool jump = Has(buttons, kButtonJump);
   const bool pressed = jump && !Has(held, kButtonJump);
+  const bool dive = Has(buttons, kButtonDown) && !Has(held, kButtonDown);
   held = buttons;
+  bumpedColumn = -1;
   if (!airborne) {
     float v = Steer(vx, right, leftward, kAcceleration, kTurning, facingRight);
     if (!right && !leftward) v = v > 0.0f ? std::max(v - kFriction, 0.0f) : std::min(v + kFriction, 0.0f);
@@ -126,23 +162,31 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
       vy = kJumpSpeed;
       airborne = true;
     } else {
-      left += v;
       vx = v;
+      left = SlideSideways(ground, left, bottom, v, vx);
+      // Walked off a platform's edge.
+      if (ground.blocks != nullptr && !SolidAcross(ground, left, left + kBodyWidth, static_cast<int>(bottom) - 1)) {
+        airborne = true;
+        vy = 0.0f;
+        jumpHold = 0;
+      }
     }
   }
-  if (airborne) {
+  const bool wasDiving = diving;
+  if (airborne && !diving) {
     vx = Steer(vx, right, leftward, kAirAcceleration, kAirTurning, facingRight);
     if (jumpHold > 0)
       jumpHold = jump ? jumpHold - 1 : 0;
     else
       vy = std::max(vy - kGravity, kFallLimit);
-    left += vx;
-    bottom += vy;
-    if (bottom <= ground.floor) {
-      bottom = ground.floor;
-      vy = 0.0f;
-      airborne = false;
-    }
+    left = SlideSideways(ground, left, bottom, vx, vx);
+    Fall(vy, ground);
+  }
+  // A dive starts after the air's step of its update, straight down.
+  if (airborne && (wasDiving || (dive && !wasDiving))) {
+    diving = true;
+    vx = 0.0f;
+    Fall(kDiveSpeed, ground);
   }
   if (left < 0.0f || left + kBodyWidth > ground.width) {
     left = std::clamp(left, 0.0f, ground.width - kBodyWidth);
@@ -150,6 +194,39 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   }
   dx = left - wasLeft;
   dy = bottom - wasBottom;
+}
+
+void Kelvra::Fall(float fall, const Ground& ground) {
+  const float moved = bottom + fall;
+  if (ground.blocks == nullptr) {
+    bottom = moved;
+    if (bottom <= ground.floor) Land(ground.floor);
+    return;
+  }
+  if (fall < 0.0f && std::floor(moved) < std::floor(bottom) &&
+      SolidAcross(ground, left, left + kBodyWidth, static_cast<int>(std::floor(moved)))) {
+    Land(std::floor(moved) + 1.0f);
+    return;
+  }
+  // The head meets a block's bottom: it bounces back down, and the block
+  // over her centre is bumped.
+  const int row = static_cast<int>(std::floor(moved + kStandingHeight));
+  if (fall > 0.0f && std::floor(moved + kStandingHeight) > std::floor(bottom + kStandingHeight) &&
+      SolidAcross(ground, left, left + kBodyWidth, row)) {
+    bottom = static_cast<float>(row) - kStandingHeight;
+    vy = -vy * 0.5f;
+    const int centre = static_cast<int>(std::floor(CentreX()));
+    if (Solid(ground, centre, row)) bumpedColumn = centre;
+    return;
+  }
+  bottom = moved;
+}
+
+void Kelvra::Land(float top) {
+  bottom = top;
+  vy = 0.0f;
+  airborne = false;
+  diving = false;
 }
 
 PadFrame Still(const Kelvra&) { return 0; }

@@ -14,6 +14,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/GhisaBot.h"
+#include "tests/bosses/SabrelBot.h"
 #include "tests/bosses/VarnelBot.h"
 #include "tests/bosses/VulpaBot.h"
 
@@ -46,6 +47,14 @@ const KeptFight kKeptFights[] = {
      "# she rises or floats, her dashes and arc bullets dodged, then OK every\n"
      "# other frame in the course clear until its tally is confirmed.\n",
      VulpaTactics},
+    {6030,
+     "# Stage 6030: Sabrel's fight won without a miss, as the bosses' bench's bot\n"
+     "# played it (tests/bosses/SabrelBot.h): her talk passed holding button 7,\n"
+     "# stomps that flare her up, the blocks under her dashes at heights 6 and 10\n"
+     "# bumped from below as she runs over them, a dive on her each time she\n"
+     "# lies, the ghost's bullets dodged, then OK every other frame in the\n"
+     "# course clear until its tally is confirmed.\n",
+     SabrelTactics},
 };
 
 // One step a line: the frames and the buttons held for them.

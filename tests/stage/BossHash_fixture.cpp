@@ -1,6 +1,7 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/GhisaBoss.h"
+#include "bosses/SabrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VarnelBoss.h"
 #include "bosses/VulpaBoss.h"
@@ -30,6 +31,14 @@ void FoldVulpa(StateHasher& h, const VulpaBoss& b) {
   h.Add(b.hitsLeft, b.holes.size(), b.left, b.top, b.right, b.bottom);
 }
 
+void FoldSabrel(StateHasher& h, const SabrelBoss& b) {
+  h.Add(b.phase, b.moveState, b.facingRight, b.counter, b.ghostEase, b.fireCounter, b.speedX, b.speedY);
+  h.Add(b.signSpeed, b.signOffset, b.tumbleAngle, b.hitsLeft, b.ghostClock, b.left, b.top, b.right, b.bottom);
+  const HalfGhost& ghost = *b.ghost;
+  h.Add(ghost.x, ghost.y, ghost.pulse, ghost.headSize, ghost.cursor);
+  for (const HalfGhost::TrailPoint& point : ghost.trail) h.Add(point.size, point.x, point.y);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -43,4 +52,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<VarnelBoss>(h, actor, FoldVarnel);
   FoldAs<GhisaBoss>(h, actor, FoldGhisa);
   FoldAs<VulpaBoss>(h, actor, FoldVulpa);
+  FoldAs<SabrelBoss>(h, actor, FoldSabrel);
 }
