@@ -30,17 +30,6 @@ SabrelBoss* Find(StageScene& scene) {
   return sabrel;
 }
 
-// A straight bullet's boxes (as StraightBullet moves), from update `from`.
-std::vector<Foreseen> LineFuture(float left, float bottom, float vx, float vy, int from, int frames) {
-  std::vector<Foreseen> future(static_cast<std::size_t>(std::max(from - 1, 0)), kNowhere);
-  for (int u = std::max(from, 1); u <= frames; ++u) {
-    left += vx;
-    bottom += vy;
-    future.push_back({left, bottom + kBulletSize, left + kBulletSize, bottom, vx, vy});
-  }
-  return future;
-}
-
 // Sabrel's fight played on from now as her own code plays it: her boxes and
 // move states, and the bullets her ghost will fire. Bumped blocks are left
 // to the bot; her next height comes from a copy of her generator.
@@ -132,9 +121,8 @@ SabrelOutlook Foresee(const SabrelBoss& sabrel, const Player& hero, const AreaMa
       if (fireCounter % (sabrel.hitsLeft + 10) == 0) {
         float vx = 1.0f / 8.0f, vy = 0.0f;
         TurnVector(vx, vy, 3072 + static_cast<int>(1024.0f * gSinTable->Cos(16 * (fireCounter % 256))));
-        outlook.bullets.push_back(
-            {LineFuture(width * 0.5f - kBulletSize * 0.5f, height - 0.5f - kBulletSize * 0.5f, vx, vy, u + 1, frames),
-             false, false, true});
+        outlook.bullets.push_back(BulletHazard(width * 0.5f - kBulletSize * 0.5f, height - 0.5f - kBulletSize * 0.5f,
+                                               kBulletSize, vx, vy, 0.0f, u + 1, frames));
       }
     }
     outlook.boxes.push_back({left, bottom + SabrelBoss::kHeight, left + SabrelBoss::kWidth, bottom, speedX, speedY});
@@ -182,7 +170,7 @@ class SabrelBot {
     hazards.push_back(Body(outlook));
     map.bullets.ForEach([&hazards](Bullet& bullet) {
       if (const auto* line = dynamic_cast<const StraightBullet*>(&bullet))
-        hazards.push_back({LineFuture(line->left, line->bottom, line->vx, line->vy, 1, kHorizon), false, false, true});
+        hazards.push_back(BulletHazard(line->left, line->bottom, kBulletSize, line->vx, line->vy, 0.0f, 1, kHorizon));
     });
     if (air_ && hero.mode != kModeOnGround) return air_(++airStep_, Kelvra::Of(hero));
     air_ = nullptr;

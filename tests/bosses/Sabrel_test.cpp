@@ -14,6 +14,7 @@
 #include "engine/MusicManager.h"
 #include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
+#include "tests/bosses/BossEnd.h"
 #include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tools/datagen/OggTune.h"
@@ -253,16 +254,8 @@ TEST_F(SabrelFight, TheSixthHitEndsTheFightFallsAt90AndHandsOverAt210) {
   ASSERT_EQ(Stomp(true), 1);
   bench.Frame();
   EXPECT_EQ(sabrel->phase, SabrelBoss::kDefeat);
-  bench.FramesUntil([this] { return sabrel->counter == 89; }, 100);
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 0);
-  bench.Frame();
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 1);
-  bench.FramesUntil([this] { return sabrel->counter == 209; }, 200);
-  EXPECT_EQ(bench.State().goalFlag, 0);
-  bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  ExpectFallThenHandOver(
+      bench, [this] { return sabrel->counter; }, 90, 210);
 }
 
 TEST_F(SabrelFight, EveryShotThatMeetsHerIsAbsorbed) {

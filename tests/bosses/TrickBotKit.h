@@ -107,6 +107,12 @@ PadFrame Face(const Player& hero, bool right);
 // the same once it is thrown up now (let go with up held).
 std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames);
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames);
+// A bullet's boxes (size x size tiles from its left and bottom now),
+// moving by its speeds, the vertical one growing by gravity each update,
+// from update `from` on (kNowhere before); bullets meet her after her
+// update, as afterHer says.
+Hazard BulletHazard(float left, float bottom, float size, float vx, float vy, float gravity, int from, int frames);
+
 // Whether the kedama Kelvra carries strikes a body before the update
 // `before` (0: ever): held on that side while she stands, or thrown up now.
 bool HeldKedamaStrikes(const std::vector<Foreseen>& body, const Player& hero, const CarriableKedama& kedama, bool right,

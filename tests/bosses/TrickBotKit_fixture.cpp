@@ -307,6 +307,20 @@ std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames) {
 
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames) { return Foresee(kedama, frames, true); }
 
+Hazard BulletHazard(float left, float bottom, float size, float vx, float vy, float gravity, int from, int frames) {
+  Hazard bullet;
+  bullet.stompable = false;
+  bullet.afterHer = true;
+  bullet.future.assign(static_cast<std::size_t>(std::max(from - 1, 0)), kNowhere);
+  for (int u = std::max(from, 1); u <= frames; ++u) {
+    vy += gravity;
+    left += vx;
+    bottom += vy;
+    bullet.future.push_back({left, bottom + size, left + size, bottom, vx, vy});
+  }
+  return bullet;
+}
+
 namespace {
 
 // The first update whose foreseen box overlaps the given one, 0 for none.

@@ -14,6 +14,7 @@
 #include "engine/SinTable.h"
 #include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/bosses/BossBench.h"
+#include "tests/bosses/BossEnd.h"
 #include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tools/datagen/OggTune.h"
@@ -245,23 +246,13 @@ TEST_F(VarnelFight, TheLastHitStopsTheMusicAtFiveFallsAt120AndHandsOverAt180) {
   EXPECT_TRUE(gMusicManager->IsPlaying());
   bench.Frame();
   EXPECT_FALSE(gMusicManager->IsPlaying());
-  bench.FramesUntil([this] { return varnel->counter == 119; }, 200);
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 0);
   const float left = varnel->left;
   const float bottom = varnel->bottom;
-  bench.Frame();
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 1);
-  EXPECT_FLOAT_EQ(varnel->bottom, bottom);
-  bench.FramesUntil([this] { return varnel->counter == 179; }, 100);
+  ExpectFallThenHandOver(
+      bench, [this] { return varnel->counter; }, 120, 180);
+  // Held until 120, then up and away to the right from 121 to 179.
   EXPECT_FLOAT_EQ(varnel->bottom, bottom + 59.0f);
   EXPECT_FLOAT_EQ(varnel->left, left + 59 * 0.25f);
-  EXPECT_EQ(bench.State().goalFlag, 0);
-  bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
 }
 
 // A miss puts it back to waiting at its cell with its hits; one struck down

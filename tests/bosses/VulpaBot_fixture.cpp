@@ -17,6 +17,7 @@ namespace {
 constexpr float kFloor = 2.0f;  // the top of the ground
 constexpr int kHorizon = 60;
 constexpr float kBulletSize = 0.25f;
+constexpr float kArcGravity = -1.0f / 64.0f;
 constexpr float kMiddle = 9.625f;  // Kelvra's left edge in the middle of the room
 
 VulpaBoss* Find(StageScene& scene) {
@@ -25,18 +26,6 @@ VulpaBoss* Find(StageScene& scene) {
     if (vulpa == nullptr) vulpa = dynamic_cast<VulpaBoss*>(&actor);
   });
   return vulpa;
-}
-
-// An arc bullet's boxes from its place and speeds (as ArcBullet moves).
-std::vector<Foreseen> ArcFuture(float left, float bottom, float vx, float vy, float gravity, int from, int frames) {
-  std::vector<Foreseen> future(static_cast<std::size_t>(std::max(from - 1, 0)), kNowhere);
-  for (int u = std::max(from, 1); u <= frames && bottom >= -1.0f; ++u) {
-    vy += gravity;
-    left += vx;
-    bottom += vy;
-    future.push_back({left, bottom + kBulletSize, left + kBulletSize, bottom, vx, vy});
-  }
-  return future;
 }
 
 // Vulpa's fight played on from now as her own code plays it (her next
@@ -77,10 +66,9 @@ VulpaOutlook Foresee(const VulpaBoss& vulpa, const std::function<std::pair<float
         for (int i = 0; i < 2 * (VulpaBoss::kHits - hits); ++i) {
           float vx = 7.0f / 16.0f, vy = 0.0f;
           TurnVector(vx, vy, random.NextInt(1536, 0) + 256);
-          outlook.bullets.push_back(
-              {ArcFuture(left + VulpaBoss::kWidth * 0.5f - kBulletSize * 0.5f,
-                         bottom + VulpaBoss::kHeight * 0.5f - kBulletSize * 0.5f, vx, vy, -1.0f / 64.0f, u + 1, frames),
-               false, false, true});
+          outlook.bullets.push_back(BulletHazard(left + VulpaBoss::kWidth * 0.5f - kBulletSize * 0.5f,
+                                                 bottom + VulpaBoss::kHeight * 0.5f - kBulletSize * 0.5f, kBulletSize,
+                                                 vx, vy, kArcGravity, u + 1, frames));
         }
         break;
       case VulpaBoss::kRising:
@@ -153,7 +141,7 @@ class VulpaBot {
     map.bullets.ForEach([&hazards](Bullet& bullet) {
       if (const auto* arc = dynamic_cast<const ArcBullet*>(&bullet))
         hazards.push_back(
-            {ArcFuture(arc->left, arc->bottom, arc->vx, arc->vy, arc->gravity, 1, kHorizon), false, false, true});
+            BulletHazard(arc->left, arc->bottom, kBulletSize, arc->vx, arc->vy, arc->gravity, 1, kHorizon));
     });
     if (carried == nullptr) {
       if (target != nullptr) return Catch(hero, *target, hazards, ground);

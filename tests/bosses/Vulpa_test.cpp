@@ -7,10 +7,12 @@
 #include <string>
 
 #include "actors/ArcBullet.h"
+#include "actors/SpawnKedama.h"
 #include "actors/WhiteKedama.h"
 #include "bosses/VulpaBoss.h"
 #include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
+#include "tests/bosses/BossEnd.h"
 #include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
@@ -196,15 +198,10 @@ TEST_F(VulpaFight, TwoStrikesInOneFrameEndTheFight) {
   BeginFight();
   Until(VulpaBoss::kRising);
   vulpa->hitsLeft = 1;
-  WhiteKedama* strikers[2] = {new WhiteKedama, new WhiteKedama};
-  for (int i = 0; i < 2; ++i) {
-    AreaMap& map = *bench.State().CurrentArea();
-    map.actors.push_back(Handle<Actor>(strikers[i]));
-    strikers[i]->areaMap = &map;
-    strikers[i]->player = &bench.Hero();
-    strikers[i]->self.Assign(map.actors.back());
-    strikers[i]->state = kActorActive;
-    strikers[i]->PlaceAt(vulpa->left, vulpa->bottom);
+  WhiteKedama* strikers[2] = {&SpawnKedama(new WhiteKedama, 0, 0), &SpawnKedama(new WhiteKedama, 0, 0)};
+  for (WhiteKedama* striker : strikers) {
+    striker->state = kActorActive;
+    striker->PlaceAt(vulpa->left, vulpa->bottom);
   }
   strikers[0]->mode = kCarriableThrown;
   strikers[1]->mode = kCarriableStunned;
@@ -219,16 +216,9 @@ TEST_F(VulpaFight, TwoStrikesInOneFrameEndTheFight) {
   int others = 0;
   bench.State().CurrentArea()->actors.ForEach([this, &others](Actor& actor) { others += &actor != vulpa; });
   EXPECT_EQ(others, 0) << "every other actor finished and gone";
-  bench.FramesUntil([this] { return vulpa->counter == 59; }, 100);
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 0);
-  bench.Frame();
-  EXPECT_EQ(bench.Plays("Sound\\Fall.wav"), 1);
-  bench.FramesUntil([this] { return vulpa->counter == 179; }, 200);
-  EXPECT_EQ(bench.State().goalFlag, 0);
-  bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  // Her counter is raised after she reads it: 59 and 179 are read a frame on.
+  ExpectFallThenHandOver(
+      bench, [this] { return vulpa->counter - 1; }, 59, 179);
 }
 
 TEST_F(VulpaFight, AMissHidesHerAtHerCellAndABeatenVulpaFightsOnWithOneHit) {
