@@ -9,10 +9,12 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/SabrelBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VarnelBot.h"
+#include "tests/bosses/VistelBot.h"
 #include "tests/bosses/VulpaBot.h"
 
 namespace {
@@ -22,12 +24,19 @@ struct Fight {
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
   int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
 const Fight kFights[] = {
-    {"Tarpo", 20, TarpoTactics, 15000},   {"Varnel", 6011, VarnelTactics, 20000}, {"Ghisa", 4011, GhisaTactics, 30000},
-    {"Vulpa", 5011, VulpaTactics, 20000}, {"Sabrel", 6030, SabrelTactics, 20000},
+    {"Tarpo", 20, TarpoTactics, 15000},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
+    {"Varnel", 6011, VarnelTactics, 20000},
+    {"Ghisa", 4011, GhisaTactics, 30000},
+    {"Vulpa", 5011, VulpaTactics, 20000},
+    {"Sabrel", 6030, SabrelTactics, 20000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -46,8 +55,10 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
+                                   fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

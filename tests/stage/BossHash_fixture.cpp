@@ -1,9 +1,11 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GatrunBoss.h"
 #include "bosses/GhisaBoss.h"
 #include "bosses/SabrelBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VarnelBoss.h"
+#include "bosses/VistelBoss.h"
 #include "bosses/VulpaBoss.h"
 
 namespace {
@@ -12,6 +14,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
 void FoldVarnel(StateHasher& h, const VarnelBoss& b) {
@@ -49,6 +61,8 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
   FoldAs<VarnelBoss>(h, actor, FoldVarnel);
   FoldAs<GhisaBoss>(h, actor, FoldGhisa);
   FoldAs<VulpaBoss>(h, actor, FoldVulpa);
