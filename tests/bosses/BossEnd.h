@@ -17,9 +17,5 @@ inline void ExpectFallThenHandOver(BossBench& bench, const std::function<unsigne
   bench.FramesUntil([&] { return counter() == handOver - 1; }, static_cast<int>(handOver) + 10);
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1) << "at " << handOver;
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver()) << "at " << handOver;
 }

@@ -7,6 +7,7 @@
 #include "actors/CyanKedama.h"
 #include "actors/Kedama.h"
 #include "bosses/GhisaBoss.h"
+#include "tests/bosses/BossBench.h"
 #include "tests/bosses/TrickBotKit.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -22,14 +23,6 @@ constexpr float kCarriedWidth = 0.875f;  // a cyan kedama's
 constexpr float kInsideCost = 1.0f;      // a tile's worth an update spent inside her
 constexpr int kRetreatSteps = 8;
 constexpr float kEdgeClearance = 2.5f;  // from the room's sides, where kedamas come out
-
-GhisaBoss* Find(StageScene& scene) {
-  GhisaBoss* ghisa = nullptr;
-  scene.gameState.CurrentArea()->actors.ForEach([&ghisa](Actor& actor) {
-    if (ghisa == nullptr) ghisa = dynamic_cast<GhisaBoss*>(&actor);
-  });
-  return ghisa;
-}
 
 // Ghisa along Kelvra's path, as her chase answers where Kelvra is and
 // which way she faces: the first update of a deadly touch (she kills while
@@ -130,7 +123,7 @@ Hazard NextKedama(const GhisaBoss& ghisa, const Player& hero, AreaMap& map, int 
 class GhisaBot {
  public:
   PadFrame operator()(StageScene& scene) {
-    const GhisaBoss* ghisa = Find(scene);
+    const GhisaBoss* ghisa = FindActor<GhisaBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (ghisa == nullptr || ghisa->phase != GhisaBoss::kFight) return 0;
     AreaMap& map = *scene.gameState.CurrentArea();

@@ -11,9 +11,7 @@
 #include "actors/CyanKedama.h"
 #include "bosses/GhisaBoss.h"
 #include "engine/MusicManager.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
-#include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tools/datagen/OggTune.h"
 
@@ -55,8 +53,6 @@ class GhisaFight : public ::testing::Test {
     hero.facing = watching ? 0 : 1;
   }
 
-  const EventRunner* Talk() { return dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get()); }
-
   BossBench bench;
   GhisaBoss* ghisa = nullptr;
 };
@@ -67,8 +63,7 @@ TEST_F(GhisaFight, TwoTalksAroundAPanThenTheFightWithTheBossMusic) {
   bench.Frame();
   // The player starts 14 tiles right of her box's left edge: the first talk
   // begins in her first update.
-  ASSERT_NE(Talk(), nullptr);
-  EXPECT_EQ(Talk()->script->file->GetData().Size(), bench.runner.folder.Read("Data/Event/GhisaEvent1.dat").size());
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/GhisaEvent1.dat"));
   EXPECT_EQ(ghisa->phase, GhisaBoss::kPan);
   EXPECT_EQ(bench.State().CurrentArea()->musicPath, kBossMusic);
   EXPECT_NE(gMusicManager->CachedTrack(kBossMusic), nullptr) << "preloaded";
@@ -81,10 +76,9 @@ TEST_F(GhisaFight, TwoTalksAroundAPanThenTheFightWithTheBossMusic) {
   EXPECT_FLOAT_EQ(bench.State().camera->targetX, -7.0f);
   EXPECT_EQ(bench.State().camera->easeFrames, 80 - 1);
   bench.Frames(119);
-  EXPECT_EQ(Talk(), nullptr);
+  EXPECT_FALSE(bench.State().CurrentArea()->sceneSlot);
   bench.Frame();
-  ASSERT_NE(Talk(), nullptr) << "the second talk after 120 frames";
-  EXPECT_EQ(Talk()->script->file->GetData().Size(), bench.runner.folder.Read("Data/Event/GhisaEvent2.dat").size());
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/GhisaEvent2.dat")) << "the second talk after 120 frames";
   bench.PassTalk();
   EXPECT_FALSE(bench.Hero().savedInput);
   bench.Frame();
@@ -152,9 +146,9 @@ TEST_F(GhisaFight, HerTouchKillsOnlyFullyBlushedOrReacting) {
     hero.invincibility = 0;
     bench.State().deathFlag = 0;
     if (c.fromAbove)
-      DropOnto(hero, ghisa->left, ghisa->top);
+      bench.HeroStomping(ghisa->left, ghisa->top, false);
     else
-      RunInto(hero, ghisa->left, ghisa->bottom);
+      bench.HeroAtSide(ghisa->left, ghisa->bottom);
     EXPECT_FALSE(ghisa->TouchPlayer(hero));
     EXPECT_EQ(bench.State().deathFlag, c.kills ? 1 : 0);
   }
@@ -162,7 +156,7 @@ TEST_F(GhisaFight, HerTouchKillsOnlyFullyBlushedOrReacting) {
   ghisa->phase = GhisaBoss::kPanHold;
   ghisa->blush = 14;
   bench.State().deathFlag = 0;
-  RunInto(hero, ghisa->left, ghisa->bottom);
+  bench.HeroAtSide(ghisa->left, ghisa->bottom);
   ghisa->TouchPlayer(hero);
   EXPECT_EQ(bench.State().deathFlag, 0);
 }
@@ -196,9 +190,7 @@ TEST_F(GhisaFight, StrikesGrowHerUntilTheEighthShrinksHerToNothing) {
   }
   EXPECT_EQ(ghisa->phase, GhisaBoss::kBeaten);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 // Every 121 fight frames a cyan kedama comes out at a room edge, from her
@@ -263,10 +255,7 @@ TEST_F(GhisaFight, AMissPutsHerBackAtHerCellAndAfterTheLastHitGivesOneBack) {
   ghisa->hitsLeft = 0;
   ghisa->hitState = GhisaBoss::kReacting;
   ghisa->counter = 100;
-  bench.Hero().invincibility = 0;
-  bench.State().deathFlag = 1;
-  bench.Frame();
-  bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
+  ASSERT_TRUE(bench.Miss());
   EXPECT_EQ(ghisa->hitsLeft, 1);
   EXPECT_EQ(ghisa->phase, GhisaBoss::kFight);
   EXPECT_FALSE(bench.State().CurrentArea()->sceneSlot) << "no talk again";

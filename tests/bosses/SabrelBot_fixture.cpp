@@ -9,6 +9,7 @@
 #include "engine/SinTable.h"
 #include "stage/Block.h"
 #include "stage/GameState.h"
+#include "tests/bosses/BossBench.h"
 #include "tests/bosses/TrickBotKit.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -21,14 +22,6 @@ constexpr int kBumpFrames = 15;  // a bumped block's reaction
 constexpr int kPlatformColumns[2] = {5, 14};
 constexpr float kFloor = 2.0f;
 constexpr float kPlatformTop = 6.0f;
-
-SabrelBoss* Find(StageScene& scene) {
-  SabrelBoss* sabrel = nullptr;
-  scene.gameState.CurrentArea()->actors.ForEach([&sabrel](Actor& actor) {
-    if (sabrel == nullptr) sabrel = dynamic_cast<SabrelBoss*>(&actor);
-  });
-  return sabrel;
-}
 
 // Sabrel's fight played on from now as her own code plays it: her boxes and
 // move states, and the bullets her ghost will fire. Bumped blocks are left
@@ -160,7 +153,7 @@ Goal ReachSpot(float x, float bottom) {
 class SabrelBot {
  public:
   PadFrame operator()(StageScene& scene) {
-    const SabrelBoss* sabrel = Find(scene);
+    const SabrelBoss* sabrel = FindActor<SabrelBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (sabrel == nullptr || sabrel->phase != SabrelBoss::kFight) return 0;
     AreaMap& map = *scene.gameState.CurrentArea();

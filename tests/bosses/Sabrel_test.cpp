@@ -12,10 +12,8 @@
 #include "bosses/HalfGhost.h"
 #include "bosses/SabrelBoss.h"
 #include "engine/MusicManager.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BossEnd.h"
-#include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tools/datagen/OggTune.h"
 
@@ -57,8 +55,7 @@ class SabrelFight : public ::testing::Test {
   // A stomp on her from above, diving or not; the hits it took.
   int Stomp(bool diving) {
     Player& hero = bench.Hero();
-    DropOnto(hero, sabrel->left, sabrel->top);
-    hero.state = diving ? kStateHipDrop : kStateInAir;
+    bench.HeroStomping(sabrel->left, sabrel->top, diving);
     const int hits = sabrel->hitsLeft;
     sabrel->TouchPlayer(hero);
     return hits - sabrel->hitsLeft;
@@ -76,9 +73,7 @@ TEST_F(SabrelFight, SheTalksWithinTenTilesAndMakesTheBossMusicTheRooms) {
   bench.Hero().SetPosition(sabrel->left - 9.95f, 2.0f);
   bench.Frame();
   EXPECT_EQ(sabrel->phase, SabrelBoss::kStart);
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  EXPECT_EQ(talk->script->file->GetData().Size(), bench.runner.folder.Read("Data/Event/SabrelEvent.dat").size());
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/SabrelEvent.dat"));
   EXPECT_FLOAT_EQ(bench.State().camera->targetX, 3.0f);
   EXPECT_EQ(bench.State().CurrentArea()->musicPath, kBossMusic);
   EXPECT_NE(gMusicManager->CachedTrack(kBossMusic), nullptr);
@@ -89,10 +84,7 @@ TEST_F(SabrelFight, SheTalksWithinTenTilesAndMakesTheBossMusicTheRooms) {
   EXPECT_FLOAT_EQ(bench.State().camera->targetX, 0.0f);
   EXPECT_EQ(gMusicManager->StreamTrack(), gMusicManager->CachedTrack(kBossMusic));
   // A restart after a miss plays the room's music: hers.
-  bench.Hero().invincibility = 0;
-  bench.State().deathFlag = 1;
-  bench.Frame();
-  bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
+  ASSERT_TRUE(bench.Miss());
   EXPECT_EQ(gMusicManager->StreamTrack(), gMusicManager->CachedTrack(kBossMusic));
   EXPECT_EQ(sabrel->moveState, SabrelBoss::kWalking);
 }
@@ -148,7 +140,7 @@ TEST_F(SabrelFight, HerSidesKillUnlessSheLiesAndNotOnceBeaten) {
       Put(8.0f, 2.0f);
       hero.invincibility = 0;
       bench.State().deathFlag = 0;
-      RunInto(hero, sabrel->left, sabrel->bottom);
+      bench.HeroAtSide(sabrel->left, sabrel->bottom);
       sabrel->TouchPlayer(hero);
       EXPECT_EQ(bench.State().deathFlag, !beaten && moveState != SabrelBoss::kLying ? 1 : 0)
           << "move state " << moveState << (beaten ? ", beaten" : "");

@@ -81,7 +81,7 @@ struct Hazard {
   bool afterHer = false;
   // A body whose moves answer Kelvra's: in place of the future, the first
   // update of harm along her path (0 for none).
-  std::function<int(const std::vector<Kelvra>& path)> harm;
+  std::function<int(const std::vector<Kelvra>& path)> harm = nullptr;
 };
 
 // The update and side of the first contact of the path with the future

@@ -8,27 +8,18 @@
 #include "actors/WhiteKedama.h"
 #include "stage/Actor.h"
 #include "stage/Block.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/stage/ScriptedPad.h"
 
 namespace {
 
-// Kelvra's movement on ordinary ground and in the air.
-constexpr float kAcceleration = 1.0f / 64.0f;
-constexpr float kTurning = 9.0f / 512.0f;
-constexpr float kFriction = 3.0f / 256.0f;
-constexpr float kAirAcceleration = 3.0f / 256.0f;
-constexpr float kAirTurning = 5.0f / 512.0f;
-constexpr float kGravity = 0.01953125f;
-constexpr float kFallLimit = -0.375f;
-constexpr float kJumpSpeed = 0.28125f;
-constexpr float kDiveSpeed = -0.5f;
-
-constexpr int kGoalMargin = 20;  // updates between a goal met and harm
+constexpr float kJumpSpeed = 0.28125f;  // Kelvra's rise a frame as her jump leaves the ground
+constexpr int kGoalMargin = 20;         // updates between a goal met and harm
 
 bool Has(PadFrame buttons, int button) { return (buttons >> button & 1u) != 0; }
 
 // The speed steered by right or left (facing turns with it).
-float Steer(float v, bool right, bool left, float acceleration, float turning, bool& facingRight) {
+float Steered(float v, bool right, bool left, float acceleration, float turning, bool& facingRight) {
   if (right) {
     facingRight = true;
     return v > 0.0f ? std::min(v + acceleration, kRunSpeed) : v + turning;
@@ -154,8 +145,8 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   held = buttons;
   bumpedColumn = -1;
   if (!airborne) {
-    float v = Steer(vx, right, leftward, kAcceleration, kTurning, facingRight);
-    if (!right && !leftward) v = v > 0.0f ? std::max(v - kFriction, 0.0f) : std::min(v + kFriction, 0.0f);
+    float v = Steered(vx, right, leftward, kKelvraWalking, kKelvraTurning, facingRight);
+    if (!right && !leftward) v = v > 0.0f ? std::max(v - kKelvraFriction, 0.0f) : std::min(v + kKelvraFriction, 0.0f);
     if (pressed) {
       // The jump's speed sets its rise; vx keeps the last update's.
       jumpHold = static_cast<int>(std::fabs(static_cast<double>(v * 5.3333335f)) * 4.5 + 10.666666666666666);
@@ -174,11 +165,11 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   }
   const bool wasDiving = diving;
   if (airborne && !diving) {
-    vx = Steer(vx, right, leftward, kAirAcceleration, kAirTurning, facingRight);
+    vx = Steered(vx, right, leftward, kKelvraDrifting, kKelvraAirBrake, facingRight);
     if (jumpHold > 0)
       jumpHold = jump ? jumpHold - 1 : 0;
     else
-      vy = std::max(vy - kGravity, kFallLimit);
+      vy = std::max(vy - kKelvraGravity, kKelvraFallLimit);
     left = SlideSideways(ground, left, bottom, vx, vx);
     Fall(vy, ground);
   }
@@ -186,7 +177,7 @@ void Kelvra::Update(PadFrame buttons, const Ground& ground) {
   if (airborne && (wasDiving || (dive && !wasDiving))) {
     diving = true;
     vx = 0.0f;
-    Fall(kDiveSpeed, ground);
+    Fall(kKelvraDive, ground);
   }
   if (left < 0.0f || left + kBodyWidth > ground.width) {
     left = std::clamp(left, 0.0f, ground.width - kBodyWidth);
@@ -291,7 +282,7 @@ int FirstHarm(const std::vector<Kelvra>& path, const std::vector<Hazard>& hazard
 PadFrame WalkTo(const Player& hero, float target) {
   const float ahead = target - hero.left;
   if (std::fabs(ahead) < 0.25f) return 0;
-  const float stopping = hero.vx * hero.vx / (2.0f * kFriction);
+  const float stopping = hero.vx * hero.vx / (2.0f * kKelvraFriction);
   if ((ahead > 0.0f) == (hero.vx > 0.0f) && stopping >= std::fabs(ahead)) return 0;
   return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
 }

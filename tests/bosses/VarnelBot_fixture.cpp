@@ -4,6 +4,7 @@
 
 #include "actors/WhiteKedama.h"
 #include "bosses/VarnelBoss.h"
+#include "tests/bosses/BossBench.h"
 #include "tests/bosses/TrickBotKit.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -42,18 +43,10 @@ std::vector<Foreseen> Foresee(const VarnelBoss& varnel) {
   return future;
 }
 
-VarnelBoss* Find(StageScene& scene) {
-  VarnelBoss* varnel = nullptr;
-  scene.gameState.CurrentArea()->actors.ForEach([&varnel](Actor& actor) {
-    if (varnel == nullptr) varnel = dynamic_cast<VarnelBoss*>(&actor);
-  });
-  return varnel;
-}
-
 class VarnelBot {
  public:
   PadFrame operator()(StageScene& scene) {
-    const VarnelBoss* varnel = Find(scene);
+    const VarnelBoss* varnel = FindActor<VarnelBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (varnel == nullptr) return 0;
     const Ground ground{kFloor, static_cast<float>(scene.gameState.CurrentArea()->width)};

@@ -15,7 +15,6 @@
 #include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BossEnd.h"
-#include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tools/datagen/OggTune.h"
 
@@ -172,9 +171,9 @@ TEST_F(VarnelFight, ContactsByFormSideAndDive) {
     const int score = bench.State().score;
     const int steps = bench.Plays("Sound\\step.wav");
     if (c.touch == kDrop)
-      DropOnto(hero, varnel->left, varnel->top);
+      bench.HeroStomping(varnel->left, varnel->top, false);
     else
-      RunInto(hero, varnel->left, varnel->bottom);
+      bench.HeroAtSide(varnel->left, varnel->bottom);
     hero.state = c.motion;
     EXPECT_FALSE(varnel->TouchPlayer(hero));
     EXPECT_EQ(bench.State().deathFlag, c.hurts ? 1 : 0);
@@ -193,7 +192,7 @@ TEST_F(VarnelFight, ContactsByFormSideAndDive) {
     bench.State().deathFlag = 0;
     bench.Hero().form = kFormNormal;
     bench.Hero().invincibility = 0;
-    RunInto(bench.Hero(), varnel->left, varnel->bottom);
+    bench.HeroAtSide(varnel->left, varnel->bottom);
     varnel->TouchPlayer(bench.Hero());
     EXPECT_EQ(bench.State().deathFlag, 0) << (waiting ? "waiting" : "hit");
   }
@@ -264,11 +263,7 @@ TEST_F(VarnelFight, AMissPutsItBackToWaitingAndAStruckDownVarnelFliesOnWithOneHi
     varnel->hitsLeft = hits;
     varnel->moveState = hits == 0 ? VarnelBoss::kHit : VarnelBoss::kSwoopRight;
     varnel->counter = 100;
-    bench.Hero().invincibility = 0;
-    bench.State().deathFlag = 1;
-    bench.Frame();
-    bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
-    ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
+    ASSERT_TRUE(bench.Miss());
     EXPECT_EQ(varnel->state, kActorWaiting);
     EXPECT_EQ(varnel->moveState, VarnelBoss::kCircleLeft);
     EXPECT_EQ(varnel->hitsLeft, hits == 0 ? 1 : hits);

@@ -13,7 +13,6 @@
 #include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BossEnd.h"
-#include "tests/bosses/Touch.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageFixture.h"
 
@@ -98,10 +97,7 @@ TEST_F(VulpaFight, HerWaitsShortenAndHerSpraysGrowAsHerHitsFall) {
     EXPECT_EQ(Until(VulpaBoss::kAppearing), c.hidden);
     EXPECT_EQ(Until(VulpaBoss::kRising), c.appearing);
     EXPECT_EQ(Bullets(), c.bullets);
-    WhiteKedama* kedama = nullptr;
-    bench.State().CurrentArea()->actors.ForEach([&kedama](Actor& actor) {
-      if (auto* white = dynamic_cast<WhiteKedama*>(&actor)) kedama = white;
-    });
+    WhiteKedama* kedama = FindActor<WhiteKedama>(bench.Scene());
     ASSERT_NE(kedama, nullptr);
     EXPECT_EQ(kedama->spawned, 1);
     EXPECT_EQ(kedama->x, static_cast<int>(vulpa->CentreX()));
@@ -158,9 +154,9 @@ TEST_F(VulpaFight, HerTouchKillsOutOfHidingUntilHerFirstHit) {
     hero.invincibility = 0;
     bench.State().deathFlag = 0;
     if (c.drop)
-      DropOnto(hero, vulpa->left, vulpa->top);
+      bench.HeroStomping(vulpa->left, vulpa->top, false);
     else
-      RunInto(hero, vulpa->left, vulpa->bottom);
+      bench.HeroAtSide(vulpa->left, vulpa->bottom);
     hero.state = c.motion;
     EXPECT_FALSE(vulpa->TouchPlayer(hero));
     EXPECT_EQ(bench.State().deathFlag, c.kills ? 1 : 0);
@@ -228,11 +224,7 @@ TEST_F(VulpaFight, AMissHidesHerAtHerCellAndABeatenVulpaFightsOnWithOneHit) {
     Until(VulpaBoss::kFloating);
     vulpa->hitsLeft = hits;
     vulpa->phase = hits > 0 ? VulpaBoss::kFight : VulpaBoss::kDefeat;
-    bench.Hero().invincibility = 0;
-    bench.State().deathFlag = 1;
-    bench.Frame();
-    bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
-    ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
+    ASSERT_TRUE(bench.Miss());
     EXPECT_EQ(vulpa->phase, VulpaBoss::kFight);
     EXPECT_EQ(vulpa->hitsLeft, hits > 0 ? hits : 1);
     EXPECT_EQ(vulpa->moveState, VulpaBoss::kHidden);
