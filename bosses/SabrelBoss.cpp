@@ -34,7 +34,7 @@ void Bind(Drawable& picture, const char* path) { picture.SetTexture(gTextureMana
 
 }  // namespace
 
-SabrelBoss::SabrelBoss() {
+SabrelBoss::SabrelBoss() : BoxActor(kWidth, kHeight) {
   state = kActorActive;
   const char* const walks[4] = {"Img\\boss\\Sabrel\\sabr_walk1.png", "Img\\boss\\Sabrel\\sabr_walk2.png",
                                 "Img\\boss\\Sabrel\\sabr_walk3.png", "Img\\boss\\Sabrel\\sabr_walk4.png"};
@@ -59,13 +59,6 @@ void SabrelBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
   PlaceBox(static_cast<float>(column) + 1.0f - kWidth * 0.5f, static_cast<float>(row));
   ghost.Reset(new HalfGhost(static_cast<float>(column), static_cast<float>(row), camera.Get()));
-}
-
-void SabrelBoss::PlaceBox(float newLeft, float newBottom) {
-  left = newLeft;
-  right = left + kWidth;
-  bottom = newBottom;
-  top = bottom + kHeight;
 }
 
 void SabrelBoss::Update() {

@@ -8,13 +8,13 @@
 // diving stomp on her lying is a hit. Six hits, and she falls away and the
 // stage ends in the boss course clear. Every shot that meets her is
 // absorbed.
+#include "actors/BoxActor.h"
 #include "bosses/HalfGhost.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
-#include "stage/Actor.h"
 
-class SabrelBoss : public AreaActor {
+class SabrelBoss : public BoxActor {
  public:
   enum MoveState : int {
     kWalking = 0,
@@ -45,7 +45,6 @@ class SabrelBoss : public AreaActor {
   bool StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t facing,
                    std::uint8_t lob) override;
 
-  float CentreX() const { return (left + right) * 0.5f; }
   // Her wait off screen before a dash: 3 x hits + 41 frames.
   int OffScreenWait() const { return 3 * hitsLeft + 40; }
   // Frames between two of the ghost's bullets.
@@ -66,10 +65,6 @@ class SabrelBoss : public AreaActor {
   Handle<HalfGhost> ghost;
   int ghostClock = 0;
   Handle<MersenneTwister> random;
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
 
  private:
   void MoveGhost();
@@ -86,7 +81,6 @@ class SabrelBoss : public AreaActor {
   bool OnBumpedBlock() const;
   bool GroundUnder(float edge) const;
   void ResetSign();
-  void PlaceBox(float newLeft, float newBottom);
   void DrawDanger(float viewY);
 
   Drawable walk[4];

@@ -36,7 +36,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000u;
 
 }  // namespace
 
-VarnelBoss::VarnelBoss() {
+VarnelBoss::VarnelBoss() : BoxActor(kWidth, kHeight) {
   frames[0].SetTexture(gTextureManager->Get("Img\\boss\\varnel\\sun1.png"), 0, 0);
   frames[1].SetTexture(gTextureManager->Get("Img\\boss\\varnel\\sun2.png"), 0, 0);
   pieceFrame.SetTexture(gTextureManager->Get("Img\\boss\\varnel\\ga.png"), 0, 0);
@@ -45,13 +45,6 @@ VarnelBoss::VarnelBoss() {
 void VarnelBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
   PlaceBox(static_cast<float>(column), static_cast<float>(row));
-}
-
-void VarnelBoss::PlaceBox(float newLeft, float newBottom) {
-  left = newLeft;
-  bottom = newBottom;
-  right = left + kWidth;
-  top = bottom + kHeight;
 }
 
 void VarnelBoss::PlaceCentre(float centreX, float centreY) {

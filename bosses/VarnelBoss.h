@@ -9,13 +9,13 @@
 // the fifth it falls away and the stage ends in the boss course clear. It
 // has no talk and no music of its own, and no restart point: a miss puts
 // it back to waiting with the hits it has left.
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
 #include "engine/Sprite.h"
-#include "stage/Actor.h"
 
-class VarnelBoss : public AreaActor {
+class VarnelBoss : public BoxActor {
  public:
   enum MoveState : int { kCircleLeft = 0, kSwoopRight = 1, kCircleRight = 2, kSwoopLeft = 3, kHit = 4 };
   static constexpr int kHits = 5;
@@ -41,7 +41,6 @@ class VarnelBoss : public AreaActor {
 
   // The length of the next circle: 120 frames at five hits, 20 to 120 at one.
   int NextCircleFrames();
-  float CentreX() const { return (left + right) * 0.5f; }
 
   int moveState = kCircleLeft;
   int hitsLeft = kHits;
@@ -50,10 +49,6 @@ class VarnelBoss : public AreaActor {
   int spinCounter = 0;  // frames since the last hit
   int circleFrames = kSwoopFrames;
   float swoopTarget = 0.0f;  // the lowest bottom of the next swoop
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
   Handle<MersenneTwister> random;
 
  private:
@@ -63,7 +58,6 @@ class VarnelBoss : public AreaActor {
   void Swoop(float viewX, int n);
   void HitMotion(float viewX, float viewY);
   void PlaceCentre(float centreX, float centreY);
-  void PlaceBox(float newLeft, float newBottom);
 
   Drawable frames[2];
   Drawable pieceFrame;

@@ -34,7 +34,7 @@ constexpr const char* kBurstSound = "Sound\\blockbreak.wav";
 
 }  // namespace
 
-VulpaBoss::VulpaBoss() {
+VulpaBoss::VulpaBoss() : BoxActor(kWidth, kHeight) {
   state = kActorActive;
   cloud[0].SetTexture(gTextureManager->Get("Img\\Object\\fluffo1.png"), 0, 0);
   cloud[1].SetTexture(gTextureManager->Get("Img\\Object\\fluffo2.png"), 0, 0);
@@ -44,18 +44,14 @@ VulpaBoss::VulpaBoss() {
 
 void VulpaBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  PlaceBox(static_cast<float>(column) + 1.0f, static_cast<float>(row));
+  PlaceBox(static_cast<float>(column) + 1.0f - kWidth * 0.5f, static_cast<float>(row));
 }
 
-void VulpaBoss::PlaceBox(float centreX, float newBottom) {
-  left = centreX - kWidth * 0.5f;
-  right = left + kWidth;
-  SetBottom(newBottom);
-}
-
-void VulpaBoss::SetBottom(float newBottom) {
-  bottom = newBottom;
-  top = bottom + kHeight;
+void VulpaBoss::PlaceAtRandom() {
+  // Her bottom is drawn before her centre: recorded fights play in that order.
+  const float newBottom = static_cast<float>(random->NextReal(8)) + 4.0f;
+  const float centreX = static_cast<float>(random->NextReal(14)) + 3.0f;
+  PlaceBox(centreX - kWidth * 0.5f, newBottom);
 }
 
 void VulpaBoss::Update() {
@@ -93,7 +89,7 @@ void VulpaBoss::Entrance(unsigned int n) {
 
 // Up by her rising speed, which slows until she floats; true then.
 bool VulpaBoss::Rise() {
-  SetBottom(bottom + speedY);
+  PlaceBox(left, bottom + speedY);
   speedY -= kRiseSlowing;
   if (speedY >= 0.0f) return false;
   speedY = 0.0f;
@@ -128,7 +124,7 @@ void VulpaBoss::Fight() {
       if (counter <= wait) break;
       counter = 0;
       moveState = kAppearing;
-      PlaceBox(static_cast<float>(random->NextReal(14)) + 3.0f, static_cast<float>(random->NextReal(8)) + 4.0f);
+      PlaceAtRandom();
       break;
     case kAppearing:
       if (counter > wait) ComeOut();
@@ -140,7 +136,7 @@ void VulpaBoss::Fight() {
     default:
       left += speedX;
       right = left + kWidth;
-      SetBottom(bottom + speedY);
+      PlaceBox(left, bottom + speedY);
       if (right < kRoomLeft || left > kRoomRight || top < kRoomBottom || bottom > kRoomTop) {
         moveState = kHidden;
         speedX = speedY = 0.0f;
@@ -206,7 +202,7 @@ void VulpaBoss::Defeated(unsigned int n) {
     return;
   }
   speedY -= kRiseSlowing;
-  SetBottom(bottom + speedY);
+  PlaceBox(left, bottom + speedY);
 }
 
 void VulpaBoss::AddHole() {

@@ -10,12 +10,12 @@
 // out of the room and the stage ends in the boss course clear.
 #include <vector>
 
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
-#include "stage/Actor.h"
 
-class VulpaBoss : public AreaActor {
+class VulpaBoss : public BoxActor {
  public:
   enum MoveState : int { kHidden = 0, kAppearing = 1, kRising = 2, kFloating = 3, kDashing = 4 };
   enum Phase : int { kFreeze = 0, kEntrance = 1, kTalk = 2, kStart = 3, kFight = 4, kDefeat = 5 };
@@ -39,7 +39,6 @@ class VulpaBoss : public AreaActor {
   // A kedama's strike: refused while she is hidden or coming out.
   bool Defeat(std::uint8_t facing) override;
 
-  float CentreX() const { return (left + right) * 0.5f; }
   // Her waits: hidden and coming out 2 x hits + 40 frames, floating
   // 2 x hits + 10 (each state lasts one frame more than its wait).
   int Wait() const { return 2 * hitsLeft; }
@@ -55,10 +54,6 @@ class VulpaBoss : public AreaActor {
   int hitsLeft = kHits;
   Handle<MersenneTwister> random;
   std::vector<Handle<Drawable>> holes;  // left in the scene for good
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
 
  private:
   void Entrance(unsigned int n);
@@ -68,8 +63,8 @@ class VulpaBoss : public AreaActor {
   void StartDash();
   void Defeated(unsigned int n);
   bool Rise();
-  void PlaceBox(float centreX, float newBottom);
-  void SetBottom(float newBottom);
+  // A random place in the room, where she comes out next.
+  void PlaceAtRandom();
   void AddHole();
 
   Drawable cloud[2];

@@ -9,6 +9,7 @@
 #include "actors/ArcBullet.h"
 #include "actors/WhiteKedama.h"
 #include "bosses/VulpaBoss.h"
+#include "tests/bosses/BossBench.h"
 #include "tests/bosses/TrickBotKit.h"
 #include "tests/stage/ScriptedPad.h"
 
@@ -19,14 +20,6 @@ constexpr int kHorizon = 60;
 constexpr float kBulletSize = 0.25f;
 constexpr float kArcGravity = -1.0f / 64.0f;
 constexpr float kMiddle = 9.625f;  // Kelvra's left edge in the middle of the room
-
-VulpaBoss* Find(StageScene& scene) {
-  VulpaBoss* vulpa = nullptr;
-  scene.gameState.CurrentArea()->actors.ForEach([&vulpa](Actor& actor) {
-    if (vulpa == nullptr) vulpa = dynamic_cast<VulpaBoss*>(&actor);
-  });
-  return vulpa;
-}
 
 // Vulpa's fight played on from now as her own code plays it (her next
 // places and bullet angles drawn from a copy of her generator, her dash
@@ -55,8 +48,8 @@ VulpaOutlook Foresee(const VulpaBoss& vulpa, const std::function<std::pair<float
         if (counter <= wait) break;
         counter = 0;
         moveState = VulpaBoss::kAppearing;
+        bottom = static_cast<float>(random.NextReal(8)) + 4.0f;  // drawn first, as she draws it
         left = static_cast<float>(random.NextReal(14)) + 3.0f - VulpaBoss::kWidth * 0.5f;
-        bottom = static_cast<float>(random.NextReal(8)) + 4.0f;
         break;
       case VulpaBoss::kAppearing:
         if (counter <= wait) break;
@@ -113,7 +106,7 @@ VulpaOutlook Foresee(const VulpaBoss& vulpa, const std::function<std::pair<float
 class VulpaBot {
  public:
   PadFrame operator()(StageScene& scene) {
-    const VulpaBoss* vulpa = Find(scene);
+    const VulpaBoss* vulpa = FindActor<VulpaBoss>(scene);
     const Player& hero = scene.gameState.player;
     if (vulpa == nullptr || vulpa->phase != VulpaBoss::kFight) return 0;
     AreaMap& map = *scene.gameState.CurrentArea();
