@@ -27,6 +27,10 @@ const BenchArena kArenas[] = {
     {4030, "tests/bosses/stages/area4030.txt"},
     {6010, "tests/bosses/stages/area6010.txt"},
     {5030, "tests/bosses/stages/area5030.txt"},
+    {6011, "tests/bosses/stages/area6011.txt"},
+    {4011, "tests/bosses/stages/area4011.txt"},
+    {5011, "tests/bosses/stages/area5011.txt"},
+    {6030, "tests/bosses/stages/area6030.txt"},
 };
 // clang-format on
 

@@ -12,12 +12,16 @@
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
+#include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/PyrellBot.h"
 #include "tests/bosses/QuentaBot.h"
+#include "tests/bosses/SabrelBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VarnelBot.h"
 #include "tests/bosses/VistelBot.h"
+#include "tests/bosses/VulpaBot.h"
 
 namespace {
 
@@ -43,6 +47,10 @@ const Fight kFights[] = {
     {"Hopsa", 6010, HopsaTactics, 8000},
     {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
     {"Pyrell", 5030, PyrellTactics, 12000},
+    {"Varnel", 6011, VarnelTactics, 20000},
+    {"Ghisa", 4011, GhisaTactics, 30000},
+    {"Vulpa", 5011, VulpaTactics, 20000},
+    {"Sabrel", 6030, SabrelTactics, 20000},
 };
 // clang-format on
 
