@@ -1,6 +1,6 @@
 #pragma once
-// The event scenes that the triggers start: two conversations, the flying
-// stage and the darkness encounter.
+// The event scenes that the triggers start: two conversations and the
+// darkness encounter.
 // Stand-ins: each keeps a share of the stage's input and finishes in its
 // first update.
 #include "engine/Controller.h"
@@ -19,9 +19,6 @@ class BriselScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };
 class SelunaiScene : public StandInEventScene {
-  using StandInEventScene::StandInEventScene;
-};
-class OviStageScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };
 class DuskelScene : public StandInEventScene {

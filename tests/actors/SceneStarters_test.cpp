@@ -10,6 +10,7 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/OviStageScene.h"
 #include "bosses/TarpoBoss.h"
 #include "stage/EventRunner.h"
 #include "tests/actors/KedamaRig.h"
@@ -26,6 +27,10 @@ struct Starter {
   std::function<const Controller*(const EventScene& scene)> inputOf;
 };
 
+template <class Scene> const Controller* InputOf(const Scene& scene) { return scene.input.Get(); }
+// The flying stage keeps the stage's input as its frozen player's own.
+const Controller* InputOf(const OviStageScene& scene) { return scene.field.player.savedInput.Get(); }
+
 template <class Trigger, class Scene> Starter TriggerStarter(const char* name, ActorState doneState) {
   return {name,
           [doneState](KedamaRig& rig) {
@@ -34,7 +39,7 @@ template <class Trigger, class Scene> Starter TriggerStarter(const char* name, A
           },
           [](const EventScene& scene) {
             const auto* mine = dynamic_cast<const Scene*>(&scene);
-            return mine != nullptr ? mine->input.Get() : nullptr;
+            return mine != nullptr ? InputOf(*mine) : nullptr;
           }};
 }
 

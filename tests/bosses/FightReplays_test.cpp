@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/OviBot.h"
 #include "tests/bosses/TarpoBot.h"
 
 namespace {
@@ -17,12 +18,14 @@ struct Fight {
   const char* boss;
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
-  int frames;  // a live run's limit
+  int frames;            // a live run's limit
+  bool inScene = false;  // the fight is a scene of its own (FightThroughPad)
 };
 
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Ovi", 2011, OviTactics, 18000, true},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -42,7 +45,8 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
     const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst, fight.inScene),
+                 fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

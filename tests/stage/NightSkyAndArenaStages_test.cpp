@@ -15,7 +15,6 @@
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MoonKedama.h"
-#include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
 #include "engine/headless/HeadlessRenderDevice.h"
@@ -105,8 +104,7 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
 
 TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
   StageRunner runner;
-  runner.WriteStage(
-      43, FlatStage(100, "cell B 0 184\ncell L 0 250\ncell O 0 216\ncell D 0 255\n", "..B.L.O.D...............\n"));
+  runner.WriteStage(43, FlatStage(100, "cell B 0 184\ncell L 0 250\ncell D 0 255\n", "..B.L.D.................\n"));
   Handle<ScriptedPad> pad(new ScriptedPad);
   runner.Start(43, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
@@ -119,12 +117,11 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
     return scenes;
   };
   // One scene at a time: each trigger waits while another's scene runs.
-  EXPECT_EQ(sceneFrames(30), 4);
+  EXPECT_EQ(sceneFrames(30), 3);
   const auto triggers = [&runner] {
     int waiting = 0;
-    runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
-      waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr || dynamic_cast<OviStageTrigger*>(&actor) != nullptr;
-    });
+    runner.State().CurrentArea()->actors.ForEach(
+        [&waiting](Actor& actor) { waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr; });
     return waiting;
   };
   EXPECT_EQ(triggers(), 0);

@@ -57,6 +57,7 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(scene->finished);
   if (const auto* blackout = dynamic_cast<const BlackoutScene*>(scene.Get()))
     h.Add(blackout->flag, blackout->frameCounter);
+  AddBossSceneState(h, *scene);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   const EventScript& script = *runner->script;
