@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "bosses/OviStageScene.h"
@@ -12,6 +14,7 @@
 #include "engine/headless/HeadlessRenderDevice.h"
 #include "stage/EventScript.h"
 #include "tests/bosses/BossBench.h"
+#include "tests/stage/HashChanges.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tools/datagen/OggTune.h"
 
@@ -326,6 +329,90 @@ TEST_F(FlyingStage, AMissFadesWithTheFallingBodyAndShowsNothingWhileItIsDark) {
   EXPECT_EQ(drawnBySubState[2], 0);
   EXPECT_EQ(drawnBySubState[3], 0);
   EXPECT_GT(drawnBySubState[4], 0);
+}
+
+TEST_F(FlyingStage, OviRisesIntoPlaceAndShrinksAwayByFractionsOfTheirTime) {
+  Start();
+  PassTalk();
+  bench.FramesUntil([this] { return Ovi().state == OviStageScene::kApproach && !Ovi().transition; }, 1000);
+  // The mean corner of Ovi's picture in the back buffer (y down) in a
+  // frame drawn at the counter.
+  const auto oviAt = [this](int counter) {
+    bench.FramesUntil([&] { return Ovi().frameCounter == counter; }, 400);
+    bench.runner.engine->Draw();
+    float x = 0.0f;
+    float y = 0.0f;
+    for (const DrawCall& call : bench.runner.engine->Device().Draws()) {
+      if (HeadlessRenderDevice::TextureOf(call) != "Img\\boss\\ovi\\ovi1.png") continue;
+      const Vertex* corners = bench.runner.engine->Device().VerticesOf(call);
+      for (int i = 0; i < 4; ++i) {
+        x += corners[i].x / 4.0f;
+        y += corners[i].y / 4.0f;
+      }
+    }
+    return std::make_pair(x, y);
+  };
+  // Half way up: (30/60 - 1) x 512 below the place at (320, 80).
+  EXPECT_FLOAT_EQ(oviAt(30).second, 480.0f - (80.0f - 256.0f));
+  bench.FramesUntil([this] { return Ovi().state == OviStageScene::kFlight; }, 100);
+  Ovi().field.boss.hitsLeft = 1;
+  Ovi().field.boss.Hit();
+  bench.Frame();
+  ASSERT_EQ(Ovi().state, OviStageScene::kVictory);
+  // Half way through his shrinking (t = 0.5), on the way from (550, 380)
+  // to (250, 530).
+  const auto [x, y] = oviAt(120);
+  EXPECT_NEAR(x, 400.0f, 0.01f);
+  EXPECT_NEAR(y, 480.0f - 455.0f, 0.01f);
+}
+
+TEST_F(FlyingStage, EveryPartOfTheFlightShowsInTheReplayHash) {
+  Start();
+  UntilFlight();
+  bench.Frames(200);
+  OviStageScene& ovi = Ovi();
+  MoonField& field = ovi.field;
+  Handle<WindBullet> gust(new WindBullet);
+  gust->Init(3.0f, 5, 0.0f, 0.5f, false);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"scene state", [&] { ovi.state = OviStageScene::kVictory; }},
+      {"frame counter", [&] { ovi.frameCounter += 1; }},
+      {"miss sub-state", [&] { ovi.missSubState = 2; }},
+      {"miss wait", [&] { ovi.missWait += 1; }},
+      {"second counter", [&] { ovi.secondFrames += 1; }},
+      {"player box", [&] { field.player.box.left += 0.5f; }},
+      {"player speed", [&] { field.player.vy -= 0.125f; }},
+      {"player air state", [&] { field.player.airState = FlyingPlayer::kDiving; }},
+      {"player crouch", [&] { field.player.crouching = 1; }},
+      {"jump hold", [&] { field.player.jumpHold = 7; }},
+      {"pillar step", [&] { field.pairs[2].bolts[1].heightStep = 3; }},
+      {"pillar state", [&] { field.pairs[2].bolts[1].state = MoonBolt::kRaising; }},
+      {"Ovi's box", [&] { field.boss.box.left += 1.0f; }},
+      {"Ovi's state", [&] { field.boss.state = OviBoss::kHurt; }},
+      {"Ovi's hits", [&] { field.boss.hitsLeft -= 1; }},
+      {"Ovi's walk", [&] { field.boss.walkFrames += 10; }},
+      {"Ovi's speed", [&] { field.boss.walkSpeed *= 1.5f; }},
+      {"Ovi's way", [&] { field.boss.forward ^= 1; }},
+      {"Ovi's wind flag", [&] { field.boss.windFlag ^= 1; }},
+      {"Ovi's counter", [&] { field.boss.counter += 1; }},
+      {"a gust", [&] { field.wind.push_back(gust); }},
+      {"its place", [&] { gust->box.left += 0.25f; }},
+      {"its speed", [&] { gust->speed += 0.125f; }},
+      {"its life", [&] { gust->life -= 1; }},
+      {"victory", [&] { field.victory = 1; }},
+  };
+  ExpectEachChangeShows(bench.runner, changes);
+}
+
+TEST(MoonFields, AFieldLetsGoOfTheGlobalOnlyWhenItIsTheOnePublished) {
+  EngineStage engine;
+  auto first = std::make_unique<MoonField>();
+  auto second = std::make_unique<MoonField>();
+  EXPECT_EQ(gMoonField, second.get());
+  first.reset();
+  EXPECT_EQ(gMoonField, second.get());
+  second.reset();
+  EXPECT_EQ(gMoonField, nullptr);
 }
 
 }  // namespace
