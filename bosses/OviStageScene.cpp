@@ -25,7 +25,8 @@ constexpr int kShrinkFrame = 60;    // Ovi shrinks away
 constexpr int kStarsFrame = 180;    // his constellation fades in
 constexpr float kCloudScroll[OviStageScene::kCloudLayers] = {1.0f / 2048.0f, 1.0f / 1024.0f, 3.0f / 2048.0f};
 constexpr std::uint32_t kCloudColours[OviStageScene::kCloudLayers] = {0xFF9999FF, 0xFFCCCCFF, 0xFFFFFFFF};
-constexpr float kCloudTops[OviStageScene::kCloudLayers] = {-256.0f, -328.0f, -400.0f};
+// The first corners' y of each layer's quad; the others lie 512 above them.
+constexpr float kCloudEdges[OviStageScene::kCloudLayers] = {-256.0f, -328.0f, -400.0f};
 
 void Bind(Drawable& picture, const char* path, std::uint8_t wrap, std::uint8_t mirror = 0) {
   picture.SetTexture(gTextureManager->Get(path), wrap, mirror);
@@ -46,7 +47,7 @@ OviStageScene::OviStageScene(const Handle<Controller>& input)
   starQuad.texRect = TexRect{0.0f, 0.0f, 2.0f, 2.0f};
   Bind(clouds, "Img\\Back\\Ovi\\QCloud.png", 1);
   for (int i = 0; i < kCloudLayers; ++i) {
-    cloudQuads[i].SetRect(-192.0f, kCloudTops[i] + 512.0f, 832.0f, kCloudTops[i]);
+    cloudQuads[i].SetRect(-192.0f, kCloudEdges[i], 832.0f, kCloudEdges[i] + 512.0f);
     cloudQuads[i].SetColor(kCloudColours[i]);
   }
   Bind(spring, "Img\\Back\\Ovi\\SpringaZa.png", 1);
