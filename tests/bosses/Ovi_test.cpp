@@ -142,6 +142,22 @@ TEST_F(OviOnTheRim, APillarRisingUnderHimHitsHimOnce) {
   EXPECT_EQ(ovi.state, OviBoss::kHurt);
 }
 
+TEST_F(OviOnTheRim, TouchingHimCostsALifeInEveryStateAcrossTheTracksEnds) {
+  FlyingPlayer& kelvra = field.player;
+  for (const int state :
+       {OviBoss::kWaiting, OviBoss::kWalking, OviBoss::kHurt, OviBoss::kBlowing, OviBoss::kDefeated}) {
+    SCOPED_TRACE(state);
+    ovi.state = state;
+    ovi.box = TrackBox{23.0f, 5.5f, 24.5f, 4.0f};
+    kelvra.SetPosition(0.25f, kMoonFloor);  // under the half of him past 24
+    EXPECT_TRUE(ovi.TouchesPlayer(kelvra));
+    kelvra.SetPosition(0.5f, kMoonFloor);  // edge to edge
+    EXPECT_FALSE(ovi.TouchesPlayer(kelvra));
+    kelvra.SetPosition(22.5f, 5.5f);  // standing on his head
+    EXPECT_FALSE(ovi.TouchesPlayer(kelvra));
+  }
+}
+
 TEST_F(OviOnTheRim, AResetPutsHimHomeWaitingAndKeepsHisHitsSpeedWalkAndWay) {
   ovi.box = TrackBox{5.0f, 6.5f, 6.5f, 5.0f};
   ovi.state = OviBoss::kWalking;
