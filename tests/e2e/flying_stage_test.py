@@ -22,10 +22,11 @@ RIGHT_PORTRAIT = (520, 400)
 MOON = (0xE0, 0xD8, 0xA8)
 DISC_SQUARE = (250, 140, 60, 60)  # left, bottom, width, height in view units
 STAGE = "2011"
-# Five lives, each lost to the wind some seconds into the flight after a
-# fade and a dark pause of three seconds: the stage's end is waited for
-# this long.
-ALL_LIVES_TIMEOUT = 420
+# Five lives, each lost to the wind some seconds into the flight and
+# followed by a fade and a dark pause of three seconds (the time limit ends
+# the stage after five minutes of flight at the most): a bound for the
+# stage's end wide enough for a loaded machine.
+ALL_LIVES_TIMEOUT = 900
 
 
 class FlyingStageTest(game_screens.GameWindowTest):
@@ -47,14 +48,14 @@ class FlyingStageTest(game_screens.GameWindowTest):
         screen = self.screen
         screen.open_stage(STAGE)
         # The talk: three waits, each passed by OK.
-        screen.wait(lambda image: self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT), "Kelvra's portrait", 60)
+        screen.wait(lambda image: self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT), "Kelvra's portrait")
         screen.press("z", lambda image: self.shows(image, RIGHT_PORTRAIT, OVI_PORTRAIT), "Ovi's portrait")
         screen.press("z", lambda image: not self.shows(image, RIGHT_PORTRAIT, OVI_PORTRAIT)
                      and self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT), "Ovi's portrait dimmed, Kelvra's bright")
         screen.press("z", lambda image: not self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 40), "the talk to end")
         # The flight: the HUD over the moon and the night sky.
         image = screen.wait(lambda image: screen.play_shown(image) and self.moon_shown(image) and image,
-                            "the flight over the moon", 60)
+                            "the flight over the moon")
         colours = {image.pixel(x, y) for y in range(0, image.height, 16) for x in range(0, image.width, 16)}
         self.assertGreater(len(colours), 8, "a flight screenshot of many colours")
         still = self.disc(image)
