@@ -7,10 +7,10 @@
 #include "stage/EventScript.h"
 #include "tests/stage/ScriptedPad.h"
 
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, bool inScene) {
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss, bool inScene) {
   auto missed = std::make_shared<bool>(!missFirst);
   auto startLives = std::make_shared<int>(-1);
-  return [&runner, tactics, missed, startLives, inScene](int frame) -> PadFrame {
+  return [&runner, tactics, untilMiss, missed, startLives, inScene](int frame) -> PadFrame {
     StageScene& scene = runner.Scene();
     if (*startLives < 0) *startLives = scene.gameState.lives;
     if (scene.gameState.lives < *startLives) *missed = true;
@@ -18,7 +18,9 @@ InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst
       case StageScene::kAreaScene: return inScene && *missed ? tactics(scene) : Buttons({EventScript::kSkipButton});
       case StageScene::kCourseClear: return frame % 2 == 0 ? Buttons({CourseClear::kConfirmButton}) : 0;
       case StageScene::kMiss: *missed = true; return 0;
-      case StageScene::kPlay: return *missed ? tactics(scene) : 0;
+      case StageScene::kPlay:
+        if (*missed) return tactics(scene);
+        return untilMiss ? untilMiss(scene) : 0;
       default: return 0;
     }
   };

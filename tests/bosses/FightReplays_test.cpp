@@ -9,8 +9,10 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/OviBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VistelBot.h"
 
 namespace {
 
@@ -18,14 +20,18 @@ struct Fight {
   const char* boss;
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
-  int frames;            // a live run's limit
+  int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
   bool inScene = false;  // the fight is a scene of its own (FightThroughPad)
 };
 
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
-    {"Ovi", 2011, OviTactics, 18000, true},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
+    {"Ovi", 2011, OviTactics, 18000, nullptr, true},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -45,7 +51,9 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
     const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst, fight.inScene),
+        PlayLive(runner, fight.stageId,
+                 FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                 fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics(), fight.inScene),
                  fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);

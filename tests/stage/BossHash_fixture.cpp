@@ -1,7 +1,9 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GatrunBoss.h"
 #include "bosses/OviStageScene.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 
 namespace {
 
@@ -9,6 +11,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
 void FoldFlyingPlayer(StateHasher& h, const FlyingPlayer& p) {
@@ -50,6 +62,8 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
 }
 
 void AddBossSceneState(StateHasher& h, const EventScene& scene) {
