@@ -63,8 +63,11 @@ int BossBench::PassTalk(int limit) {
 
 bool BossBench::TalkRuns(const std::string& scriptPath) {
   const auto* talk = dynamic_cast<const EventRunner*>(State().CurrentArea()->sceneSlot.Get());
-  if (talk == nullptr) return false;
-  const ByteBuffer script = talk->script->file->GetData();
+  return talk != nullptr && ScriptIs(*talk->script, scriptPath);
+}
+
+bool BossBench::ScriptIs(const EventScript& talk, const std::string& scriptPath) {
+  const ByteBuffer script = talk.file->GetData();
   return std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()) == runner.folder.Read(scriptPath);
 }
 

@@ -193,14 +193,15 @@ class FlyingStage : public ::testing::Test {
     ASSERT_NE(dynamic_cast<OviStageScene*>(scene.Get()), nullptr);
   }
   OviStageScene& Ovi() { return static_cast<OviStageScene&>(*scene); }
-  // Button 7 held while the talk runs.
-  void PassTalk() {
+  // Button 7 held while Ovi's talk runs (the bench's PassTalk waits for the
+  // whole scene, which here is the flight too).
+  void PassOvisTalk() {
     bench.FramesUntil([this] { return Ovi().state != OviStageScene::kScript; }, 2000,
                       Buttons({EventScript::kSkipButton}));
     ASSERT_EQ(Ovi().state, OviStageScene::kTakeOff);
   }
   void UntilFlight() {
-    PassTalk();
+    PassOvisTalk();
     bench.FramesUntil([this] { return Ovi().state == OviStageScene::kFlight; }, 1000);
     ASSERT_EQ(Ovi().state, OviStageScene::kFlight);
   }
@@ -221,7 +222,8 @@ class FlyingStage : public ::testing::Test {
 
 TEST_F(FlyingStage, TheTalkTheTakeOffAndTheApproachLeadToTheFlight) {
   Start();
-  PassTalk();
+  EXPECT_TRUE(bench.ScriptIs(*Ovi().script, "Data/Event/OviEvent.dat"));
+  PassOvisTalk();
   EXPECT_EQ(bench.Hero().facing, 1);
   for (int frame = 1; frame < OviStageScene::kFadeFrame; ++frame) {
     bench.Frame();
@@ -254,11 +256,7 @@ TEST_F(FlyingStage, FiveHitsWinAndThreeHundredAndOneFramesLaterTheCourseClearSho
   EXPECT_EQ(Ovi().field.boss.box.bottom, 4.0f + 0.25f * 301.0f);  // he rose away
   bench.Frame();
   EXPECT_EQ(Ovi().finished, 1);
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 TEST_F(FlyingStage, AMissRetriesWithALifeLeftAndElseEndsTheStage) {
@@ -349,7 +347,7 @@ TEST_F(FlyingStage, AMissFadesWithTheFallingBodyAndShowsNothingWhileItIsDark) {
 
 TEST_F(FlyingStage, OviRisesIntoPlaceAndShrinksAwayByFractionsOfTheirTime) {
   Start();
-  PassTalk();
+  PassOvisTalk();
   bench.FramesUntil([this] { return Ovi().state == OviStageScene::kApproach && !Ovi().transition; }, 1000);
   // The mean corner of Ovi's picture in the back buffer (y down) in a
   // frame drawn at the counter.
