@@ -1,6 +1,6 @@
 #pragma once
-// The event scenes that the triggers start: a conversation, the flying
-// stage and the darkness encounter.
+// The event scenes that the triggers start: a conversation and the
+// darkness encounter.
 // Stand-ins: each keeps a share of the stage's input and finishes in its
 // first update.
 #include "engine/Controller.h"
@@ -16,9 +16,6 @@ class StandInEventScene : public EventScene {
 };
 
 class SelunaiScene : public StandInEventScene {
-  using StandInEventScene::StandInEventScene;
-};
-class OviStageScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };
 class DuskelScene : public StandInEventScene {

@@ -11,6 +11,7 @@
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
 #include "bosses/GatrunBoss.h"
+#include "bosses/OviStageScene.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
@@ -32,6 +33,8 @@ struct Starter {
 // talking scene gives it to its script.
 const Controller* InputOf(const StandInEventScene& scene) { return scene.input.Get(); }
 const Controller* InputOf(const StagedScene& scene) { return scene.script->input.Get(); }
+// The flying stage keeps the stage's input as its frozen player's own.
+const Controller* InputOf(const OviStageScene& scene) { return scene.field.player.savedInput.Get(); }
 
 template <class Trigger, class Scene> Starter TriggerStarter(const char* name, ActorState doneState) {
   return {name,

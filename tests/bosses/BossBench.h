@@ -22,6 +22,8 @@
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageRunner.h"
 
+class EventScript;
+
 // Writes the stand-in world (every stage folder and event script, as the
 // game data holds them) into the runner's base folder, and the bench's copy
 // of every arena over the world's stage of its cell.
@@ -55,6 +57,8 @@ class BossBench {
   // Whether the scene slot holds a talk on the script of that path (as
   // the stage's folder stores it, such as "Data/Event/TarpoEvent.dat").
   bool TalkRuns(const std::string& scriptPath);
+  // Whether the script reads the file of that path (as TalkRuns names it).
+  bool ScriptIs(const EventScript& script, const std::string& scriptPath);
   // The player's box with its bottom-left corner at (left, bottom), after
   // an update that moved it by (dx, dy), in the motion state: as a contact
   // slot judges it. Over a boss's box (left, top): coming down on its left

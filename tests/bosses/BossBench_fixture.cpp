@@ -31,6 +31,7 @@ const BenchArena kArenas[] = {
     {4011, "tests/bosses/stages/area4011.txt"},
     {5011, "tests/bosses/stages/area5011.txt"},
     {6030, "tests/bosses/stages/area6030.txt"},
+    {2011, "tests/bosses/stages/area2011.txt"},
 };
 // clang-format on
 
@@ -74,8 +75,11 @@ int BossBench::PassTalk(int limit) {
 
 bool BossBench::TalkRuns(const std::string& scriptPath) {
   const auto* talk = dynamic_cast<const EventRunner*>(State().CurrentArea()->sceneSlot.Get());
-  if (talk == nullptr) return false;
-  const ByteBuffer script = talk->script->file->GetData();
+  return talk != nullptr && ScriptIs(*talk->script, scriptPath);
+}
+
+bool BossBench::ScriptIs(const EventScript& talk, const std::string& scriptPath) {
+  const ByteBuffer script = talk.file->GetData();
   return std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()) == runner.folder.Read(scriptPath);
 }
 

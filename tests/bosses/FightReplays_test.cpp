@@ -15,6 +15,7 @@
 #include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/MedrelBot.h"
+#include "tests/bosses/OviBot.h"
 #include "tests/bosses/PyrellBot.h"
 #include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/SabrelBot.h"
@@ -32,6 +33,7 @@ struct Fight {
   int frames;  // a live run's limit
   // Play before the miss of the run with a miss (none held when null).
   Tactics (*untilMiss)(StageRunner& runner) = nullptr;
+  bool inScene = false;  // the fight is a scene of its own (FightThroughPad)
 };
 
 // One line per boss.
@@ -51,6 +53,7 @@ const Fight kFights[] = {
     {"Ghisa", 4011, GhisaTactics, 30000},
     {"Vulpa", 5011, VulpaTactics, 20000},
     {"Sabrel", 6030, SabrelTactics, 20000},
+    {"Ovi", 2011, OviTactics, 18000, nullptr, true},
 };
 // clang-format on
 
@@ -70,10 +73,11 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run = PlayLive(runner, fight.stageId,
-                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
-                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
-                                   fight.frames, live);
+    const ReplayRun run =
+        PlayLive(runner, fight.stageId,
+                 FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                 fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics(), fight.inScene),
+                 fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

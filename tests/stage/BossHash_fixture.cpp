@@ -10,6 +10,7 @@
 #include "bosses/HopsaBoss.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/MedrelCapsule.h"
+#include "bosses/OviStageScene.h"
 #include "bosses/PyrellArena.h"
 #include "bosses/PyrellBoss.h"
 #include "bosses/QuentaBoss.h"
@@ -124,6 +125,35 @@ void FoldSabrel(StateHasher& h, const SabrelBoss& b) {
   for (const HalfGhost::TrailPoint& point : ghost.trail) h.Add(point.size, point.x, point.y);
 }
 
+void FoldFlyingPlayer(StateHasher& h, const FlyingPlayer& p) {
+  h.Add(p.box.left, p.box.top, p.box.right, p.box.bottom, p.height, p.width, p.motion, p.facing, p.crouching);
+  h.Add(p.airState, p.vx, p.vy, p.jumpHold, p.brakeSoundOn, static_cast<bool>(p.savedInput), p.runStep);
+  h.Add(p.pictures.run.at.Index(), p.pictures.spin.at.Index());
+}
+
+void FoldOvi(StateHasher& h, const OviBoss& b) {
+  h.Add(b.box.left, b.box.top, b.box.right, b.box.bottom, b.state, b.hitsLeft, b.walkFrames, b.walkSpeed);
+  h.Add(b.forward, b.windFlag, b.counter, b.frame, static_cast<bool>(b.random));
+}
+
+void FoldFlyingStage(StateHasher& h, const OviStageScene& s) {
+  h.Add(s.state, s.frameCounter, s.missSubState, s.missWait, s.secondFrames, static_cast<bool>(s.missEffect));
+  h.Add(static_cast<bool>(s.transition), s.transition ? s.transition->Count() : -1);
+  h.Add(static_cast<bool>(s.script));
+  if (s.script) h.Add(s.script->wait, s.script->ended, s.script->dead, s.script->file->Position());
+  const MoonField& field = s.field;
+  FoldFlyingPlayer(h, field.player);
+  for (const MoonBoltPair& pair : field.pairs)
+    for (const MoonBolt& bolt : pair.bolts) h.Add(bolt.column, bolt.row, bolt.heightStep, bolt.state, bolt.frame);
+  FoldOvi(h, field.boss);
+  h.Add(field.wind.size(), field.victory);
+  for (const Handle<WindBullet>& gust : field.wind) {
+    const WindBullet& w = *gust;
+    h.Add(w.box.left, w.box.top, w.box.right, w.box.bottom, w.previousX, w.speed, w.topSpeed, w.forward);
+    h.Add(w.life, w.dead);
+  }
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -152,4 +182,9 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<GhisaBoss>(h, actor, FoldGhisa);
   FoldAs<VulpaBoss>(h, actor, FoldVulpa);
   FoldAs<SabrelBoss>(h, actor, FoldSabrel);
+}
+
+void AddBossSceneState(StateHasher& h, const EventScene& scene) {
+  // One line per scene.
+  if (const auto* flying = dynamic_cast<const OviStageScene*>(&scene)) FoldFlyingStage(h, *flying);
 }

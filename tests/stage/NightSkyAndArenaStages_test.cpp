@@ -15,7 +15,6 @@
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MoonKedama.h"
-#include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
 #include "engine/headless/HeadlessRenderDevice.h"
@@ -56,7 +55,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  EXPECT_EQ(areaScenes >= 1, id != 2001);  // its trigger started a scene (2001 has none)
+  EXPECT_EQ(areaScenes >= 1, id != 2001 && id != 3001);  // its trigger started a scene (2001 and the knife arena have none)
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
@@ -105,7 +104,10 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
 
 TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
   StageRunner runner;
-  runner.WriteStage(43, FlatStage(100, "cell L 0 250\ncell O 0 216\ncell D 0 255\n", "....L.O.D...............\n"));
+  runner.WriteStage(43, FlatStage(100, "cell L 0 250
+cell D 0 255
+", "....L.D.................
+"));
   Handle<ScriptedPad> pad(new ScriptedPad);
   runner.Start(43, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
@@ -121,9 +123,8 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
   EXPECT_EQ(sceneFrames(30), 3);
   const auto triggers = [&runner] {
     int waiting = 0;
-    runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
-      waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr || dynamic_cast<OviStageTrigger*>(&actor) != nullptr;
-    });
+    runner.State().CurrentArea()->actors.ForEach(
+        [&waiting](Actor& actor) { waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr; });
     return waiting;
   };
   EXPECT_EQ(triggers(), 0);

@@ -78,6 +78,8 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
     h.Add(blackout->flag, blackout->frameCounter);
   if (const auto* staged = dynamic_cast<const StagedScene*>(scene.Get())) AddStagedScene(h, *staged);
   if (const auto* tongue = dynamic_cast<const BriselScene*>(scene.Get())) h.Add(tongue->pictureX, tongue->pictureY);
+
+  AddBossSceneState(h, *scene);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   h.Add(runner->step, runner->count);
