@@ -14,6 +14,7 @@ struct BenchArena {
 // One line per arena.
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
+    {3021, "tests/bosses/stages/area3021.txt"},
 };
 
 }  // namespace

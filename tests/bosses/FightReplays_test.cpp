@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/TrillevoBot.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Fight {
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Trillevo", 3021, TrillevoTactics, 15000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

@@ -1,6 +1,7 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/TarpoBoss.h"
+#include "bosses/TrillevoBoss.h"
 
 namespace {
 
@@ -8,6 +9,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldTallBox(StateHasher& h, const TallBoss& b) { h.Add(b.left, b.top, b.right, b.bottom); }
+
+void FoldTrillevo(StateHasher& h, const TrillevoBoss& b) {
+  FoldTallBox(h, b);
+  h.Add(b.moveState, b.phase, b.counter, b.speedX, b.speedY, b.jumpKind, b.animCounter, b.walkCursor);
+  h.Add(b.stompsLeft, b.shotsLeft);
+  MersenneTwister colours = b.noteColours;
+  h.Add(colours.Next());
 }
 
 // Folds with fold when the actor is a Boss.
@@ -20,4 +31,5 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<TrillevoBoss>(h, actor, FoldTrillevo);
 }

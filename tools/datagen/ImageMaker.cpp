@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "tools/datagen/Makers.h"
@@ -39,6 +40,21 @@ void ClearOutsideOval(Canvas& canvas) {
   }
 }
 
+// A vignette (shape=hole): the fill colour at the edges, fading out toward
+// a clear oval in the middle; no border or label.
+void CutHole(Canvas& canvas, Rgba fill) {
+  const double rx = canvas.Width() / 2.0;
+  const double ry = canvas.Height() / 2.0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const double dx = (x + 0.5 - rx) / rx;
+      const double dy = (y + 0.5 - ry) / ry;
+      const double opacity = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.5) / 0.5, 0.0, 1.0);
+      canvas.At(x, y) = Rgba{fill.r, fill.g, fill.b, static_cast<std::uint8_t>(fill.a * opacity)};
+    }
+  }
+}
+
 }  // namespace
 
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context) {
@@ -48,6 +64,11 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   Rgba fill = colourText.empty() ? ColourFromPath(line.path) : ColourFromText(line, colourText);
   fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
   Canvas canvas(width, height, fill);
+  if (line.Param("shape") == "hole") {
+    CutHole(canvas, fill);
+    canvas.WritePng(outPath);
+    return;
+  }
   const std::string bandText = line.Param("band");
   if (!bandText.empty()) canvas.FillRect(0, 0, width / 4, height, ColourFromText(line, bandText));
 
