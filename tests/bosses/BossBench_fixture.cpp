@@ -15,6 +15,7 @@ struct BenchArena {
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {3021, "tests/bosses/stages/area3021.txt"},
+    {1021, "tests/bosses/stages/area1021.txt"},
 };
 
 }  // namespace

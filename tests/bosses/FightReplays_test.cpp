@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/MondriBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/TrillevoBot.h"
 
@@ -25,6 +26,7 @@ struct Fight {
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Trillevo", 3021, TrillevoTactics, 15000},
+    {"Mondri", 1021, MondriTactics, 15000},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};

@@ -1,5 +1,6 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/MondriBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/TrillevoBoss.h"
 
@@ -21,6 +22,12 @@ void FoldTrillevo(StateHasher& h, const TrillevoBoss& b) {
   h.Add(colours.Next());
 }
 
+void FoldMondri(StateHasher& h, const MondriBoss& b) {
+  FoldTallBox(h, b);
+  h.Add(b.moveState, b.phase, b.counter, b.speedX, b.speedY, b.leftOfPlayer, b.aimAngle, b.animCounter);
+  h.Add(b.spinCursor, b.flapCursor, b.warp.time, b.warp.amplitude, b.hitsLeft);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -32,4 +39,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<TrillevoBoss>(h, actor, FoldTrillevo);
+  FoldAs<MondriBoss>(h, actor, FoldMondri);
 }
