@@ -17,6 +17,7 @@
 #include "actors/SplitBullet.h"
 #include "actors/StarItem.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/StagedScene.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
 #include "engine/headless/HeadlessInput.h"
@@ -50,6 +51,23 @@ void AddPicture(StateHasher& h, const EventPicture& picture) {
   h.Add(picture.quad.texRect.left, picture.picture.GetTexture().Get() != nullptr);
 }
 
+void AddScript(StateHasher& h, const EventScript& script) {
+  h.Add(script.wait, script.ended, script.started, script.dead);
+  if (!script.window) return;
+  AddPicture(h, *script.rightPicture);
+  AddPicture(h, *script.leftPicture);
+  h.Add(script.window->fadeCount, script.window->alpha, script.file->Position());
+}
+
+// A staged scene's timeline, its transition and its script.
+void AddStagedScene(StateHasher& h, const StagedScene& scene) {
+  h.Add(scene.stage, scene.stageCounter, scene.imagesChosen, scene.transition.Held());
+  if (const TransitionController* t = scene.transition.controller.Get())
+    h.Add(t->IsActive(), t->Count(), t->Duration(), t->dead);
+  h.Add(static_cast<bool>(scene.script));
+  if (scene.script) AddScript(h, *scene.script);
+}
+
 // The scene of a slot; of a runner its steps and its script's progress.
 void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(static_cast<bool>(scene));
@@ -57,14 +75,11 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(scene->finished);
   if (const auto* blackout = dynamic_cast<const BlackoutScene*>(scene.Get()))
     h.Add(blackout->flag, blackout->frameCounter);
+  if (const auto* staged = dynamic_cast<const StagedScene*>(scene.Get())) AddStagedScene(h, *staged);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
-  const EventScript& script = *runner->script;
-  h.Add(runner->step, runner->count, script.wait, script.ended, script.started, script.dead);
-  if (!script.window) return;
-  AddPicture(h, *script.rightPicture);
-  AddPicture(h, *script.leftPicture);
-  h.Add(script.window->fadeCount, script.window->alpha, script.file->Position());
+  h.Add(runner->step, runner->count);
+  AddScript(h, *runner->script);
 }
 
 // --- Stars, the mid-point flag, goal figures, lifts, bullets and the
