@@ -8,11 +8,11 @@
 #include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
+#include "bosses/BossPicture.h"
 #include "bosses/BossSetUp.h"
 #include "engine/SinTable.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
-#include "engine/TextureManager.h"
 #include "stage/GameState.h"
 
 namespace {
@@ -37,9 +37,7 @@ constexpr float kDefeatGravity = 1.0f / 128.0f;
 constexpr float kGoneBelow = -4.0f;
 constexpr unsigned int kSpinWithoutFlapAfter = 9;
 
-void Bind(Drawable& picture, const std::string& name) {
-  picture.SetTexture(gTextureManager->Get("Img\\boss\\mondri\\" + name + ".png"), 0, 0);
-}
+void Bind(Drawable& picture, const std::string& name) { BindBossPicture(picture, "mondri", name); }
 
 }  // namespace
 

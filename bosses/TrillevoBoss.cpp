@@ -8,10 +8,10 @@
 #include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
+#include "bosses/BossPicture.h"
 #include "bosses/BossSetUp.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
-#include "engine/TextureManager.h"
 #include "stage/GameState.h"
 
 namespace {
@@ -38,9 +38,7 @@ struct Jump {
 };
 constexpr Jump kJumps[3] = {{3.0f / 16.0f, 1}, {15.0f / 64.0f, 2}, {0.375f, 0}};
 
-void Bind(Drawable& picture, const std::string& name) {
-  picture.SetTexture(gTextureManager->Get("Img\\boss\\Trillevo\\" + name + ".png"), 0, 0);
-}
+void Bind(Drawable& picture, const std::string& name) { BindBossPicture(picture, "Trillevo", name); }
 
 }  // namespace
 

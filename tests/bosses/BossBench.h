@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/PadFrame.h"
 #include "stage/StageScene.h"
@@ -54,6 +55,16 @@ class BossBench {
     return *found;
   }
 
+  // The player's miss (the death flag, unprotected), until play resumes
+  // after the restart (at most limit frames); the frames it took.
+  int Miss(int limit = 400);
+  // The player's box at (x, y) (its lower left corner), as having moved by
+  // (dx, dy) in its last update: for a boss's contact slot.
+  void PlaceMoving(float x, float y, float dx, float dy);
+  // The stage handed to the boss course clear: the goal and boss-clear
+  // flags, both course-clear pictures, the course clear begun.
+  bool HandedOver();
+
   StageScene& Scene() { return runner.Scene(); }
   GameState& State() { return runner.State(); }
   Player& Hero() { return runner.Hero(); }
@@ -62,3 +73,12 @@ class BossBench {
   StageRunner runner;
   Handle<ScriptedPad> pad;
 };
+
+// The objects of a list (a map's actors or bullets) that are a T, in order.
+template <class T, class Base> std::vector<T*> OfKind(StageList<Base>& list) {
+  std::vector<T*> found;
+  list.ForEach([&found](Base& object) {
+    if (auto* kind = dynamic_cast<T*>(&object)) found.push_back(kind);
+  });
+  return found;
+}

@@ -55,3 +55,25 @@ int BossBench::PassTalk(int limit) {
   return FramesUntil([this] { return Scene().state != StageScene::kAreaScene; }, limit,
                      Buttons({EventScript::kSkipButton}));
 }
+
+int BossBench::Miss(int limit) {
+  Hero().invincibility = 0;
+  State().deathFlag = 1;
+  Frame();
+  return 1 + FramesUntil([this] { return Scene().state == StageScene::kPlay; }, limit);
+}
+
+bool BossBench::HandedOver() {
+  const GameState& state = State();
+  return state.goalFlag == 1 && state.bossClear == 1 && state.screenPicture1 && state.screenPicture2 &&
+         Scene().state == StageScene::kCourseClear;
+}
+
+void BossBench::PlaceMoving(float x, float y, float dx, float dy) {
+  Player& hero = Hero();
+  hero.SetPosition(x, y);
+  hero.prevLeft = hero.left - dx;
+  hero.prevRight = hero.right - dx;
+  hero.prevBottom = hero.bottom - dy;
+  hero.prevTop = hero.top - dy;
+}

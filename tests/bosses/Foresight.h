@@ -17,6 +17,15 @@
 #include "stage/StageScene.h"
 #include "tests/stage/ScriptedPad.h"
 
+// The first actor of the current map that is a T, or null.
+template <class T> T* FindActor(StageScene& scene) {
+  T* found = nullptr;
+  scene.gameState.CurrentArea()->actors.ForEach([&found](Actor& actor) {
+    if (found == nullptr) found = dynamic_cast<T*>(&actor);
+  });
+  return found;
+}
+
 // Kelvra's shadow: a player of its own, steered by a pad the bot holds.
 class ShadowPlayer {
  public:
@@ -67,6 +76,40 @@ class ShadowBoss {
   virtual void Update() = 0;
   virtual Body Now() const = 0;
   virtual Top OnTop(const Player& shadow) const = 0;
+};
+
+// The shadow of a boss with a TallBoss body and speeds speedX, speedY:
+// the copy takes the real one's box and the fields CopyFight copies.
+template <class B> class ShadowTallBoss : public ShadowBoss {
+ public:
+  bool Fighting(StageScene& scene) override {
+    const B* real = FindActor<B>(scene);
+    return real != nullptr && Fights(*real);
+  }
+  void Copy(StageScene& scene, Player& shadow) override {
+    const B& real = *FindActor<B>(scene);
+    copy_.areaMap = real.areaMap;
+    copy_.player = &shadow;
+    copy_.x = real.x;
+    copy_.y = real.y;
+    copy_.left = real.left;
+    copy_.top = real.top;
+    copy_.right = real.right;
+    copy_.bottom = real.bottom;
+    copy_.speedX = real.speedX;
+    copy_.speedY = real.speedY;
+    CopyFight(real, copy_);
+  }
+  void Update() override { copy_.Update(); }
+  Body Now() const override { return {copy_.left, copy_.top, copy_.right, copy_.bottom, copy_.speedX, copy_.speedY}; }
+
+ protected:
+  // The real boss is in its fight with hits left (a copy must never end a
+  // fight: that would empty the real map's bullets).
+  virtual bool Fights(const B& real) const = 0;
+  virtual void CopyFight(const B& real, B& copy) const = 0;
+
+  B copy_;
 };
 
 // A bot that stomps a boss on foot: before each update it foresees a few

@@ -48,28 +48,14 @@ class MondriFight : public ::testing::Test {
     }
     return counters;
   }
-  std::vector<const StraightBullet*> Bullets() {
-    std::vector<const StraightBullet*> bullets;
-    bench.State().CurrentArea()->bullets.ForEach([&bullets](Bullet& bullet) {
-      if (const auto* straight = dynamic_cast<const StraightBullet*>(&bullet)) bullets.push_back(straight);
-    });
-    return bullets;
-  }
+  std::vector<StraightBullet*> Bullets() { return OfKind<StraightBullet>(bench.State().CurrentArea()->bullets); }
 
   // A stomp from above, or a run into her side.
-  void StompingPlayer() {
-    Player& hero = bench.Hero();
-    hero.SetPosition(mondri->left, mondri->top - 0.125f);
-    hero.prevLeft = hero.left;
-    hero.prevBottom = hero.bottom + 0.25f;
-    hero.state = kStateInAir;
+  void StompingPlayer(float left) {
+    bench.PlaceMoving(left, mondri->top - 0.125f, 0.0f, -0.25f);
+    bench.Hero().state = kStateInAir;
   }
-  void SidePlayer() {
-    Player& hero = bench.Hero();
-    hero.SetPosition(mondri->left - hero.width + 0.125f, mondri->bottom);
-    hero.prevLeft = hero.left - 0.125f;
-    hero.prevBottom = hero.bottom;
-  }
+  void SidePlayer() { bench.PlaceMoving(mondri->left - bench.Hero().width + 0.125f, mondri->bottom, 0.125f, 0.0f); }
 
   BossBench bench;
   MondriBoss* mondri = nullptr;
@@ -200,8 +186,7 @@ TEST_F(MondriFight, StompsCountInEveryMoveButTheJumpAndTheStompedOne) {
     mondri->SetLeft(9.0f);
     mondri->SetBottom(4.0f);
     if (c.contact == kStomp) {
-      StompingPlayer();
-      hero.SetPosition(9.25f, hero.bottom);
+      StompingPlayer(9.25f);
     } else {
       SidePlayer();
     }
@@ -243,7 +228,7 @@ TEST_F(MondriFight, TheSeventhStompEndsTheFightAndSheFallsOffTheScreen) {
   BeginFight();
   mondri->hitsLeft = 1;
   mondri->moveState = MondriBoss::kShooting;
-  StompingPlayer();
+  StompingPlayer(mondri->left);
   mondri->TouchPlayer(bench.Hero());
   ASSERT_EQ(mondri->hitsLeft, 0);
   bench.Frames(61);
@@ -258,21 +243,14 @@ TEST_F(MondriFight, TheSeventhStompEndsTheFightAndSheFallsOffTheScreen) {
   EXPECT_GT(mondri->counter, 90u) << "up a little first, then down";
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 TEST_F(MondriFight, AMissPutsHerBackStandingAtHerPlace) {
   BeginFight();
   bench.FramesUntil([this] { return mondri->moveState == MondriBoss::kGliding; }, 300);
   mondri->hitsLeft = 4;
-  bench.Hero().invincibility = 0;
-  bench.State().deathFlag = 1;
-  bench.Frame();
-  bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
+  bench.Miss();
   ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
   EXPECT_EQ(mondri->moveState, MondriBoss::kStanding);
   EXPECT_EQ(mondri->counter, 1u) << "put back, then updated once";

@@ -39,21 +39,13 @@ class TrillevoFight : public ::testing::Test {
   }
 
   // The notes in the bullet list, oldest first.
-  std::vector<const StraightBullet*> Notes() {
-    std::vector<const StraightBullet*> notes;
-    bench.State().CurrentArea()->bullets.ForEach([&notes](Bullet& bullet) {
-      if (const auto* note = dynamic_cast<const StraightBullet*>(&bullet)) notes.push_back(note);
-    });
-    return notes;
-  }
+  std::vector<StraightBullet*> Notes() { return OfKind<StraightBullet>(bench.State().CurrentArea()->bullets); }
 
-  // A diving player over her top, moving down.
-  void DivingPlayer() {
-    Player& hero = bench.Hero();
-    hero.SetPosition(trillevo->left, trillevo->top - 0.125f);
-    hero.prevLeft = hero.left;
-    hero.prevBottom = hero.bottom + 0.5f;
-    hero.state = kStateHipDrop;
+  // A player over her top, moving down, diving or not; left of her, moving
+  // right into her; under her, moving up.
+  void FallingPlayer(float left, int state) {
+    bench.PlaceMoving(left, trillevo->top - 0.125f, 0.0f, -0.5f);
+    bench.Hero().state = state;
   }
 
   BossBench bench;
@@ -103,7 +95,7 @@ TEST_F(TrillevoFight, StandsThenJumpsThreeTimesEachHigherWithANoteOnEveryLanding
     EXPECT_EQ(trillevo->bottom, 3.0f);
     EXPECT_GT(peak, lastPeak + 1.0f);
     lastPeak = peak;
-    const std::vector<const StraightBullet*> after = Notes();
+    const std::vector<StraightBullet*> after = Notes();
     ASSERT_FALSE(after.empty());
     const StraightBullet& note = *after.back();
     EXPECT_EQ(note.colour, colours() | 0xFF808080u) << "a new note, coloured by her generator";
@@ -148,7 +140,7 @@ TEST_F(TrillevoFight, AKnockDownThrowsARingOfOneNoteMorePerStomp) {
     bench.FramesUntil([this] { return trillevo->moveState == TrillevoBoss::kStanding && trillevo->bottom == 3.0f; },
                       400);
     bench.State().CurrentArea()->bullets.clear();
-    DivingPlayer();
+    FallingPlayer(trillevo->left, kStateHipDrop);
     trillevo->TouchPlayer(bench.Hero());
     ASSERT_EQ(trillevo->stompsLeft, 5 - stomp);
     ASSERT_EQ(trillevo->moveState, TrillevoBoss::kKnockedDown);
@@ -157,7 +149,7 @@ TEST_F(TrillevoFight, AKnockDownThrowsARingOfOneNoteMorePerStomp) {
     bench.Frames(59);
     EXPECT_TRUE(Notes().empty());
     bench.Frame();
-    const std::vector<const StraightBullet*> ring = Notes();
+    const std::vector<StraightBullet*> ring = Notes();
     if (stomp == 5) {
       EXPECT_EQ(trillevo->phase, kBossDefeat);
       EXPECT_TRUE(ring.empty());
@@ -212,22 +204,9 @@ TEST_F(TrillevoFight, ContactsByMoveStateAndDive) {
     trillevo->SetBottom(5.0f);
     switch (c.contact) {
       case kDivingStomp:
-      case kPlainStomp:
-        hero.SetPosition(9.25f, trillevo->top - 0.125f);
-        hero.prevLeft = hero.left;
-        hero.prevBottom = hero.bottom + 0.5f;
-        hero.state = c.contact == kDivingStomp ? kStateHipDrop : kStateInAir;
-        break;
-      case kSide:
-        hero.SetPosition(trillevo->left - hero.width + 0.125f, trillevo->bottom);
-        hero.prevLeft = hero.left - 0.125f;
-        hero.prevBottom = hero.bottom;
-        break;
-      case kFromBelow:
-        hero.SetPosition(9.0f, trillevo->bottom - hero.height + 0.125f);
-        hero.prevLeft = hero.left;
-        hero.prevBottom = hero.bottom - 0.25f;
-        break;
+      case kPlainStomp: FallingPlayer(9.25f, c.contact == kDivingStomp ? kStateHipDrop : kStateInAir); break;
+      case kSide: bench.PlaceMoving(trillevo->left - hero.width + 0.125f, trillevo->bottom, 0.125f, 0.0f); break;
+      case kFromBelow: bench.PlaceMoving(9.0f, trillevo->bottom - hero.height + 0.125f, 0.0f, 0.25f); break;
     }
     const int steps = bench.Plays("Sound\\step.wav");
     EXPECT_FALSE(trillevo->TouchPlayer(hero));
@@ -283,11 +262,7 @@ TEST_F(TrillevoFight, BeatenSheFliesOffAndHandsOverAt150) {
   EXPECT_GT(trillevo->bottom, 15.0f) << "flown off the screen";
   EXPECT_EQ(bench.State().goalFlag, 0);
   bench.Frame();
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
+  EXPECT_TRUE(bench.HandedOver());
 }
 
 // A miss: she is put back at her place, in the second jump of a cycle; the
@@ -297,10 +272,7 @@ TEST_F(TrillevoFight, AMissPutsHerBackIntoHerSecondJump) {
   bench.Frames(100);
   trillevo->stompsLeft = 3;
   trillevo->shotsLeft = 50;
-  bench.Hero().invincibility = 0;
-  bench.State().deathFlag = 1;
-  bench.Frame();
-  bench.FramesUntil([this] { return bench.Scene().state == StageScene::kPlay; }, 400);
+  bench.Miss();
   ASSERT_EQ(bench.Scene().state, StageScene::kPlay);
   // Put back, then updated once as the stage restarts.
   EXPECT_EQ(trillevo->moveState, TrillevoBoss::kJumping);
