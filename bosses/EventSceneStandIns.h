@@ -1,5 +1,5 @@
 #pragma once
-// The event scenes that the triggers start: two conversations, the flying
+// The event scenes that the triggers start: a conversation, the flying
 // stage and the darkness encounter.
 // Stand-ins: each keeps a share of the stage's input and finishes in its
 // first update.
@@ -16,9 +16,6 @@ class StandInEventScene : public EventScene {
 };
 
 class BriselScene : public StandInEventScene {
-  using StandInEventScene::StandInEventScene;
-};
-class SelunaiScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };
 class OviStageScene : public StandInEventScene {

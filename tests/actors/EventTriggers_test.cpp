@@ -42,9 +42,11 @@ TEST_F(Triggers, TheConversationTriggersFireOnceInTheFrameTheyComeNearTheView) {
     EXPECT_EQ(dynamic_cast<SelunaiScene*>(Slot().Get()) != nullptr, !brisel);
     EXPECT_EQ(Slot()->areaMap, rig.stage.state->CurrentArea());
     EXPECT_EQ(Slot()->player, &rig.player);
-    EXPECT_EQ(dynamic_cast<StandInEventScene&>(*Slot()).input.Get(), rig.player.input.Get());
-    Slot()->Update();
-    EXPECT_EQ(Slot()->finished, 1);
+    if (brisel) {
+      EXPECT_EQ(dynamic_cast<StandInEventScene&>(*Slot()).input.Get(), rig.player.input.Get());
+      Slot()->Update();
+      EXPECT_EQ(Slot()->finished, 1);
+    }
   }
 }
 

@@ -16,6 +16,7 @@ const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {3021, "tests/bosses/stages/area3021.txt"},
     {1021, "tests/bosses/stages/area1021.txt"},
+    {2021, "tests/bosses/stages/area2021.txt"},
 };
 
 }  // namespace

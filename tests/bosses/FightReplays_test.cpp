@@ -10,6 +10,7 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/MondriBot.h"
+#include "tests/bosses/SelunaiBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/TrillevoBot.h"
 
@@ -19,7 +20,8 @@ struct Fight {
   const char* boss;
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
-  int frames;  // a live run's limit
+  int frames;         // a live run's limit
+  OnTheWay onTheWay;  // the approach to the boss, in a stage that has one
 };
 
 // One line per boss.
@@ -27,6 +29,7 @@ const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Trillevo", 3021, TrillevoTactics, 15000},
     {"Mondri", 1021, MondriTactics, 15000},
+    {"Selunai", 2021, SelunaiTactics, 20000, SelunaiOnTheWay},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -46,7 +49,8 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
     const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst), fight.frames, live);
+        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst, fight.onTheWay),
+                 fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

@@ -1,6 +1,9 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/LaserKedama.h"
+#include "bosses/LaserTurretKedama.h"
 #include "bosses/MondriBoss.h"
+#include "bosses/SelunaiBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/TrillevoBoss.h"
 
@@ -28,6 +31,17 @@ void FoldMondri(StateHasher& h, const MondriBoss& b) {
   h.Add(b.spinCursor, b.flapCursor, b.warp.time, b.warp.amplitude, b.hitsLeft);
 }
 
+void FoldSelunai(StateHasher& h, const SelunaiBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.previousLeft, b.previousBottom, b.attackState, b.phase);
+  h.Add(b.phaseCounter, b.animCounter, b.hitPoints, b.moveDown, b.aimAngle, b.dashSpeed, b.colourCursor);
+}
+
+void FoldLaserTurret(StateHasher& h, const LaserTurretKedama& t) {
+  h.Add(t.fireState, t.counter, t.outwardAngle, t.originX, t.originY, t.placeX, t.placeY);
+}
+
+void FoldLaserKedama(StateHasher& h, const LaserKedama& k) { h.Add(k.fireState, k.counter, k.startX, k.startY); }
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -40,4 +54,7 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
   FoldAs<TrillevoBoss>(h, actor, FoldTrillevo);
   FoldAs<MondriBoss>(h, actor, FoldMondri);
+  FoldAs<SelunaiBoss>(h, actor, FoldSelunai);
+  FoldAs<LaserTurretKedama>(h, actor, FoldLaserTurret);
+  FoldAs<LaserKedama>(h, actor, FoldLaserKedama);
 }

@@ -56,7 +56,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  EXPECT_GE(areaScenes, 1);  // its trigger started a scene
+  if (id != 2010) EXPECT_GE(areaScenes, 1);  // its trigger started a scene (2010 has none)
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
@@ -105,8 +105,7 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
 
 TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
   StageRunner runner;
-  runner.WriteStage(
-      43, FlatStage(100, "cell B 0 184\ncell L 0 250\ncell O 0 216\ncell D 0 255\n", "..B.L.O.D...............\n"));
+  runner.WriteStage(43, FlatStage(100, "cell B 0 184\ncell O 0 216\ncell D 0 255\n", "..B...O.D...............\n"));
   Handle<ScriptedPad> pad(new ScriptedPad);
   runner.Start(43, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
@@ -119,7 +118,7 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
     return scenes;
   };
   // One scene at a time: each trigger waits while another's scene runs.
-  EXPECT_EQ(sceneFrames(30), 4);
+  EXPECT_EQ(sceneFrames(30), 3);
   const auto triggers = [&runner] {
     int waiting = 0;
     runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
