@@ -62,7 +62,7 @@ class ConversationTest(game_screens.GameWindowTest):
         screen.press("z", lambda image: not self.shows(image, RIGHT_PORTRAIT, TARPO_PORTRAIT)
                      and self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT), "Tarpo's portrait dimmed, Kelvra's bright")
         screen.press("z", lambda image: not self.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 40), "the portraits gone")
-        start = screen.wait(self.kelvra_x, "Kelvra on the floor", 10)
+        start = screen.wait(self.kelvra_x, "Kelvra on the floor")
         e2e.press_until(self.window, "Right", lambda: (self.kelvra_x(screen.grab()) or 0) > start + 64 * screen.scale,
                         "Kelvra walking right", 10, repress=False)
         self.end_game()

@@ -45,7 +45,7 @@ class StageEndsTest(game_screens.GameWindowTest):
         e2e.write_png(image, os.path.join(self.folder, "tally.png"))
         screen.wait(screen.title_shown, "the title after the playback", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
 
 if __name__ == "__main__":
