@@ -156,6 +156,30 @@ TEST_F(MondriFight, BulletsComeEvery66To48AndShotsEvery22To10Updates) {
   }
 }
 
+// Her shooting picture follows her aim, which stays within one turn: the
+// arctangent's 4096, just below the +x axis, is 0.
+TEST_F(MondriFight, HerAimStaysWithinOneTurn) {
+  BeginFight();
+  ASSERT_EQ(gSinTable->Atan2(-1.0f / 4096.0f, 8.0f), 4096) << "the case the first row needs";
+  const struct {
+    float dy;  // the player's centre below or above hers
+    int aim;
+  } cases[] = {{-1.0f / 4096.0f, 0}, {0.0f, 0}, {3.0f, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("dy " + std::to_string(c.dy));
+    mondri->moveState = MondriBoss::kShooting;
+    mondri->counter = 0;
+    mondri->SetLeft(4.0f);
+    mondri->SetBottom(MondriBoss::kFloor);
+    Player& hero = bench.Hero();
+    hero.SetPosition(12.0f, mondri->CentreY() + c.dy - hero.height * 0.5f);
+    bench.Frame();
+    EXPECT_GE(mondri->aimAngle, 0);
+    EXPECT_LT(mondri->aimAngle, 4096);
+    if (c.aim >= 0) EXPECT_EQ(mondri->aimAngle, c.aim);
+  }
+}
+
 TEST_F(MondriFight, StompsCountInEveryMoveButTheJumpAndTheStompedOne) {
   enum Contact { kStomp, kSide };
   const struct {

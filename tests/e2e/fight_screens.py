@@ -19,7 +19,7 @@ def talk_shown(screen, image):
 def pass_talk(screen):
     """Waits for the boss's talk and holds Right Control (each wait of the
     talk passed in a frame) until play shows again."""
-    screen.wait(lambda image: talk_shown(screen, image), "the boss's talk", 60)
+    screen.wait(lambda image: talk_shown(screen, image), "the boss's talk")
     screen.press("Control_R", screen.play_shown, "the talk to end and the fight to begin")
 
 

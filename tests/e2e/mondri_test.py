@@ -50,7 +50,7 @@ class MondriTest(game_screens.GameWindowTest):
         self.assertLess(fight_screens.most_common_share(screen, image), 0.9)
         screen.wait(screen.title_shown, "the title after the playback", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
 
 if __name__ == "__main__":
