@@ -9,10 +9,12 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/MondriBot.h"
 #include "tests/bosses/SelunaiBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/TrillevoBot.h"
+#include "tests/bosses/VistelBot.h"
 
 namespace {
 
@@ -20,16 +22,19 @@ struct Fight {
   const char* boss;
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
-  int frames;         // a live run's limit
-  OnTheWay onTheWay;  // the approach to the boss, in a stage that has one
+  int frames;  // a live run's limit
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
     {"Trillevo", 3021, TrillevoTactics, 15000},
     {"Mondri", 1021, MondriTactics, 15000},
-    {"Selunai", 2021, SelunaiTactics, 20000, SelunaiOnTheWay},
+    {"Selunai", 2021, SelunaiTactics, 20000, SelunaiUntilMiss},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -48,9 +53,10 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId, FightThroughPad(runner, fight.tactics(runner), missFirst, fight.onTheWay),
-                 fight.frames, live);
+    const ReplayRun run = PlayLive(runner, fight.stageId,
+                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
+                                   fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
     EXPECT_EQ(runner.State().bossClear, 1);

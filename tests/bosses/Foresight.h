@@ -15,16 +15,8 @@
 #include "engine/PadFrame.h"
 #include "stage/Player.h"
 #include "stage/StageScene.h"
+#include "tests/bosses/BossBench.h"
 #include "tests/stage/ScriptedPad.h"
-
-// The first actor of the current map that is a T, or null.
-template <class T> T* FindActor(StageScene& scene) {
-  T* found = nullptr;
-  scene.gameState.CurrentArea()->actors.ForEach([&found](Actor& actor) {
-    if (found == nullptr) found = dynamic_cast<T*>(&actor);
-  });
-  return found;
-}
 
 // Kelvra's shadow: a player of its own, steered by a pad the bot holds.
 class ShadowPlayer {

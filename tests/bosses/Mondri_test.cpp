@@ -14,7 +14,6 @@
 #include "bosses/MondriBoss.h"
 #include "bosses/MondriWarp.h"
 #include "engine/SinTable.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 
 namespace {
@@ -51,11 +50,8 @@ class MondriFight : public ::testing::Test {
   std::vector<StraightBullet*> Bullets() { return OfKind<StraightBullet>(bench.State().CurrentArea()->bullets); }
 
   // A stomp from above, or a run into her side.
-  void StompingPlayer(float left) {
-    bench.PlaceMoving(left, mondri->top - 0.125f, 0.0f, -0.25f);
-    bench.Hero().state = kStateInAir;
-  }
-  void SidePlayer() { bench.PlaceMoving(mondri->left - bench.Hero().width + 0.125f, mondri->bottom, 0.125f, 0.0f); }
+  void StompingPlayer(float left) { bench.HeroMoved(left, mondri->top - 0.125f, 0.0f, -0.25f, kStateInAir); }
+  void SidePlayer() { bench.HeroAtSide(mondri->left, mondri->bottom); }
 
   BossBench bench;
   MondriBoss* mondri = nullptr;
@@ -73,11 +69,7 @@ TEST_F(MondriFight, HoldsThePlayerThirtyUpdatesThenTalksAndStoresTheRestartPoint
   EXPECT_EQ(mondri->phase, kBossSetUp);
   EXPECT_FALSE(bench.State().CurrentArea()->sceneSlot);
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/MondriEvent.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/MondriEvent.dat"));
   EXPECT_EQ(mondri->phase, kBossFight);
   EXPECT_EQ(mondri->counter, 0u);
   EXPECT_EQ(bench.State().restartX, 3u);
@@ -176,7 +168,9 @@ TEST_F(MondriFight, HerAimStaysWithinOneTurn) {
     bench.Frame();
     EXPECT_GE(mondri->aimAngle, 0);
     EXPECT_LT(mondri->aimAngle, 4096);
-    if (c.aim >= 0) EXPECT_EQ(mondri->aimAngle, c.aim);
+    if (c.aim >= 0) {
+      EXPECT_EQ(mondri->aimAngle, c.aim);
+    }
   }
 }
 

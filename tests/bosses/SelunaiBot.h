@@ -9,5 +9,6 @@
 
 Tactics SelunaiTactics(StageRunner& runner);
 
-// On the approach, before the room change.
-bool SelunaiOnTheWay(StageScene& scene);
+// Before the miss of a run with a miss: right along the approach, then
+// nothing in her room until she has hit Kelvra.
+Tactics SelunaiUntilMiss(StageRunner& runner);

@@ -257,9 +257,11 @@ class SelunaiBot {
 
 }  // namespace
 
-bool SelunaiOnTheWay(StageScene& scene) { return scene.gameState.currentArea == 0; }
-
 Tactics SelunaiTactics(StageRunner&) {
   auto bot = std::make_shared<SelunaiBot>();
   return [bot](StageScene& scene) { return (*bot)(scene); };
+}
+
+Tactics SelunaiUntilMiss(StageRunner&) {
+  return [](StageScene& scene) { return scene.gameState.currentArea == 0 ? Buttons({kButtonRight}) : PadFrame{0}; };
 }

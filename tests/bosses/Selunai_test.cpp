@@ -400,7 +400,7 @@ TEST_F(SelunaiFight, HerBodyHarmsOnlyInTheFight) {
     Player& hero = bench.Hero();
     hero.invincibility = c.protection;
     hero.width = hero.height = 0.25f;
-    bench.PlaceMoving(boss.left - 0.125f, boss.bottom + 1.0f, 0.125f, 0.0f);
+    bench.HeroMoved(boss.left - 0.125f, boss.bottom + 1.0f, 0.125f, 0.0f, hero.state);
     bench.State().deathFlag = 0;
     EXPECT_FALSE(boss.TouchPlayer(hero));
     EXPECT_EQ(bench.State().deathFlag, c.hurts ? 1 : 0);

@@ -14,7 +14,6 @@
 #include "bosses/TrillevoBoss.h"
 #include "engine/SinTable.h"
 #include "engine/headless/HeadlessRenderDevice.h"
-#include "stage/EventRunner.h"
 #include "tests/bosses/BossBench.h"
 
 namespace {
@@ -43,10 +42,7 @@ class TrillevoFight : public ::testing::Test {
 
   // A player over her top, moving down, diving or not; left of her, moving
   // right into her; under her, moving up.
-  void FallingPlayer(float left, int state) {
-    bench.PlaceMoving(left, trillevo->top - 0.125f, 0.0f, -0.5f);
-    bench.Hero().state = state;
-  }
+  void FallingPlayer(float left, int state) { bench.HeroMoved(left, trillevo->top - 0.125f, 0.0f, -0.5f, state); }
 
   BossBench bench;
   TrillevoBoss* trillevo = nullptr;
@@ -54,11 +50,7 @@ class TrillevoFight : public ::testing::Test {
 
 TEST_F(TrillevoFight, TalksInHerFirstUpdateAndFightsAfterAWaitOfOne) {
   bench.Frame();
-  const auto* talk = dynamic_cast<const EventRunner*>(bench.State().CurrentArea()->sceneSlot.Get());
-  ASSERT_NE(talk, nullptr);
-  const ByteBuffer script = talk->script->file->GetData();
-  EXPECT_EQ(std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()),
-            bench.runner.folder.Read("Data/Event/TrillevEvent.dat"));
+  EXPECT_TRUE(bench.TalkRuns("Data/Event/TrillevEvent.dat"));
   EXPECT_EQ(trillevo->phase, kBossSetUp);
   bench.PassTalk();
   EXPECT_EQ(trillevo->phase, kBossSetUp);
@@ -205,8 +197,8 @@ TEST_F(TrillevoFight, ContactsByMoveStateAndDive) {
     switch (c.contact) {
       case kDivingStomp:
       case kPlainStomp: FallingPlayer(9.25f, c.contact == kDivingStomp ? kStateHipDrop : kStateInAir); break;
-      case kSide: bench.PlaceMoving(trillevo->left - hero.width + 0.125f, trillevo->bottom, 0.125f, 0.0f); break;
-      case kFromBelow: bench.PlaceMoving(9.0f, trillevo->bottom - hero.height + 0.125f, 0.0f, 0.25f); break;
+      case kSide: bench.HeroAtSide(trillevo->left, trillevo->bottom); break;
+      case kFromBelow: bench.HeroMoved(9.0f, trillevo->bottom - hero.height + 0.125f, 0.0f, 0.25f, kStateInAir); break;
     }
     const int steps = bench.Plays("Sound\\step.wav");
     EXPECT_FALSE(trillevo->TouchPlayer(hero));

@@ -285,6 +285,10 @@ class Screen:
     def course_clear_shown(self, image):
         return self.shows(image, GOAL_POINT, GOAL_BACKDROP, 10)
 
+    def tally_shown(self, image):
+        """The goal picture and the tally's lives bonus line over it."""
+        return self.course_clear_shown(image) and self.count(image, 420, 410, 200, 20, WHITE, 40) > 20
+
     def hold_right_to_course_clear(self, timeout=PLAY_TIMEOUT):
         """Right held, and nothing else pressed, until the course clear shows."""
         e2e.press_until(self.window, "Right", lambda: self.course_clear_shown(self.grab()), "the course clear",

@@ -1,11 +1,13 @@
 #include "tests/stage/BossHash.h"
 
+#include "bosses/GatrunBoss.h"
 #include "bosses/LaserKedama.h"
 #include "bosses/LaserTurretKedama.h"
 #include "bosses/MondriBoss.h"
 #include "bosses/SelunaiBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/TrillevoBoss.h"
+#include "bosses/VistelBoss.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
 void FoldTallBox(StateHasher& h, const TallBoss& b) { h.Add(b.left, b.top, b.right, b.bottom); }
@@ -52,6 +64,8 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
   FoldAs<TrillevoBoss>(h, actor, FoldTrillevo);
   FoldAs<MondriBoss>(h, actor, FoldMondri);
   FoldAs<SelunaiBoss>(h, actor, FoldSelunai);

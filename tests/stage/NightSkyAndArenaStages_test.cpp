@@ -56,7 +56,9 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  if (id != 2010) EXPECT_GE(areaScenes, 1);  // its trigger started a scene (2010 has none)
+  if (id != 2010) {
+    EXPECT_GE(areaScenes, 1);  // its trigger started a scene (2010 has none)
+  }
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
