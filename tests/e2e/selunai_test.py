@@ -1,6 +1,6 @@
 """Selunai's fight played as a person opens it: stage 2021 from the world
-map, right held along the approach until the room change has taken Kelvra
-into Selunai's room and Selunai slides in; her talk passed, a screenshot of
+map, right held along the approach until the room change takes Kelvra into
+Selunai's room, where Selunai slides in; her talk passed, a screenshot of
 the fight, and the pause menu's quit back to the map, the replay
 declined."""
 
@@ -21,12 +21,19 @@ class SelunaiTest(game_screens.GameWindowTest):
     def selunai_shown(self, image):
         return max(self.screen.count(image, *SELUNAI_AREA, colour, 12) for colour in SELUNAI) > 400
 
+    def room_change_begun(self, image):
+        return not self.screen.play_shown(image) or self.selunai_shown(image)
+
     def test_selunai_talks_and_fights_in_her_room(self):
         screen = self.screen
         screen.open_stage("2021")
         screen.wait_play()
-        e2e.press_until(self.window, "Right", lambda: self.selunai_shown(screen.grab()), "Selunai in her room",
+        # Two bounds, as a slow machine takes long for each: the walk to the
+        # room change (play leaves the screen to the change, unless Selunai
+        # is already seen), then her entrance.
+        e2e.press_until(self.window, "Right", lambda: self.room_change_begun(screen.grab()), "the room change",
                         game_screens.PLAY_TIMEOUT, repress=False)
+        screen.wait(self.selunai_shown, "Selunai in her room", game_screens.PLAY_TIMEOUT)
         fight_screens.pass_talk(screen)
         fight_screens.shoot_fight(self, "selunai")
         screen.quit_stage(2)
