@@ -5,6 +5,7 @@
 // is never pushed out.
 #include "bosses/BriselScene.h"
 #include "bosses/EventSceneStandIns.h"
+#include "bosses/SelunaiScene.h"
 #include "stage/Actor.h"
 #include "stage/SceneStarter.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// The event scenes that the triggers start: a conversation and the
-// darkness encounter.
-// Stand-ins: each keeps a share of the stage's input and finishes in its
+// The event scene that the darkness trigger starts.
+// A stand-in: it keeps a share of the stage's input and finishes in its
 // first update.
 #include "engine/Controller.h"
 #include "engine/Handle.h"
@@ -15,9 +14,6 @@ class StandInEventScene : public EventScene {
   Handle<Controller> input;
 };
 
-class SelunaiScene : public StandInEventScene {
-  using StandInEventScene::StandInEventScene;
-};
 class DuskelScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };

@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/PadFrame.h"
 #include "stage/StageScene.h"
@@ -89,3 +90,12 @@ class BossBench {
   StageRunner runner;
   Handle<ScriptedPad> pad;
 };
+
+// The objects of a list (a map's actors or bullets) that are a T, in order.
+template <class T, class Base> std::vector<T*> OfKind(StageList<Base>& list) {
+  std::vector<T*> found;
+  list.ForEach([&found](Base& object) {
+    if (auto* kind = dynamic_cast<T*>(&object)) found.push_back(kind);
+  });
+  return found;
+}

@@ -32,6 +32,9 @@ const BenchArena kArenas[] = {
     {5011, "tests/bosses/stages/area5011.txt"},
     {6030, "tests/bosses/stages/area6030.txt"},
     {2011, "tests/bosses/stages/area2011.txt"},
+    {3021, "tests/bosses/stages/area3021.txt"},
+    {1021, "tests/bosses/stages/area1021.txt"},
+    {2021, "tests/bosses/stages/area2021.txt"},
 };
 // clang-format on
 

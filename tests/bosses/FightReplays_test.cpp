@@ -15,11 +15,14 @@
 #include "tests/bosses/GhisaBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/MedrelBot.h"
+#include "tests/bosses/MondriBot.h"
 #include "tests/bosses/OviBot.h"
 #include "tests/bosses/PyrellBot.h"
 #include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/SabrelBot.h"
+#include "tests/bosses/SelunaiBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/TrillevoBot.h"
 #include "tests/bosses/VarnelBot.h"
 #include "tests/bosses/VistelBot.h"
 #include "tests/bosses/VulpaBot.h"
@@ -54,6 +57,9 @@ const Fight kFights[] = {
     {"Vulpa", 5011, VulpaTactics, 20000},
     {"Sabrel", 6030, SabrelTactics, 20000},
     {"Ovi", 2011, OviTactics, 18000, nullptr, true},
+    {"Trillevo", 3021, TrillevoTactics, 15000},
+    {"Mondri", 1021, MondriTactics, 15000},
+    {"Selunai", 2021, SelunaiTactics, 20000, SelunaiUntilMiss},
 };
 // clang-format on
 

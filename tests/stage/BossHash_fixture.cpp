@@ -8,14 +8,19 @@
 #include "bosses/GhisaBoss.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/HopsaBoss.h"
+#include "bosses/LaserKedama.h"
+#include "bosses/LaserTurretKedama.h"
 #include "bosses/MedrelBoss.h"
 #include "bosses/MedrelCapsule.h"
+#include "bosses/MondriBoss.h"
 #include "bosses/OviStageScene.h"
 #include "bosses/PyrellArena.h"
 #include "bosses/PyrellBoss.h"
 #include "bosses/QuentaBoss.h"
 #include "bosses/SabrelBoss.h"
+#include "bosses/SelunaiBoss.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/TrillevoBoss.h"
 #include "bosses/VarnelBoss.h"
 #include "bosses/VistelBoss.h"
 #include "bosses/VulpaBoss.h"
@@ -154,6 +159,33 @@ void FoldFlyingStage(StateHasher& h, const OviStageScene& s) {
   }
 }
 
+void FoldTallBox(StateHasher& h, const TallBoss& b) { h.Add(b.left, b.top, b.right, b.bottom); }
+
+void FoldTrillevo(StateHasher& h, const TrillevoBoss& b) {
+  FoldTallBox(h, b);
+  h.Add(b.moveState, b.phase, b.counter, b.speedX, b.speedY, b.jumpKind, b.animCounter, b.walkCursor);
+  h.Add(b.stompsLeft, b.shotsLeft);
+  MersenneTwister colours = b.noteColours;
+  h.Add(colours.Next());
+}
+
+void FoldMondri(StateHasher& h, const MondriBoss& b) {
+  FoldTallBox(h, b);
+  h.Add(b.moveState, b.phase, b.counter, b.speedX, b.speedY, b.leftOfPlayer, b.aimAngle, b.animCounter);
+  h.Add(b.spinCursor, b.flapCursor, b.warp.time, b.warp.amplitude, b.hitsLeft);
+}
+
+void FoldSelunai(StateHasher& h, const SelunaiBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.previousLeft, b.previousBottom, b.attackState, b.phase);
+  h.Add(b.phaseCounter, b.animCounter, b.hitPoints, b.moveDown, b.aimAngle, b.dashSpeed, b.colourCursor);
+}
+
+void FoldLaserTurret(StateHasher& h, const LaserTurretKedama& t) {
+  h.Add(t.fireState, t.counter, t.outwardAngle, t.originX, t.originY, t.placeX, t.placeY);
+}
+
+void FoldLaserKedama(StateHasher& h, const LaserKedama& k) { h.Add(k.fireState, k.counter, k.startX, k.startY); }
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -182,6 +214,11 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<GhisaBoss>(h, actor, FoldGhisa);
   FoldAs<VulpaBoss>(h, actor, FoldVulpa);
   FoldAs<SabrelBoss>(h, actor, FoldSabrel);
+  FoldAs<TrillevoBoss>(h, actor, FoldTrillevo);
+  FoldAs<MondriBoss>(h, actor, FoldMondri);
+  FoldAs<SelunaiBoss>(h, actor, FoldSelunai);
+  FoldAs<LaserTurretKedama>(h, actor, FoldLaserTurret);
+  FoldAs<LaserKedama>(h, actor, FoldLaserKedama);
 }
 
 void AddBossSceneState(StateHasher& h, const EventScene& scene) {

@@ -55,7 +55,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  EXPECT_EQ(areaScenes >= 1, id != 2001 && id != 3001);  // its trigger started a scene (2001 and the knife arena have none)
+  EXPECT_EQ(areaScenes >= 1, id == 2000);  // its trigger started a scene (only 2000's is left)
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
@@ -102,12 +102,9 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
   ExpectEachChangeShows(runner, changes);
 }
 
-TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
+TEST(SceneTriggers, TheDarknessTriggerRunsItsSceneOnceAndStaysAfterAMiss) {
   StageRunner runner;
-  runner.WriteStage(43, FlatStage(100, "cell L 0 250
-cell D 0 255
-", "....L.D.................
-"));
+  runner.WriteStage(43, FlatStage(100, "cell D 0 255\n", "........D...............\n"));
   Handle<ScriptedPad> pad(new ScriptedPad);
   runner.Start(43, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
@@ -119,22 +116,13 @@ cell D 0 255
     }
     return scenes;
   };
-  // One scene at a time: each trigger waits while another's scene runs.
-  EXPECT_EQ(sceneFrames(30), 3);
-  const auto triggers = [&runner] {
-    int waiting = 0;
-    runner.State().CurrentArea()->actors.ForEach(
-        [&waiting](Actor& actor) { waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr; });
-    return waiting;
-  };
-  EXPECT_EQ(triggers(), 0);
+  EXPECT_EQ(sceneFrames(30), 1);
   EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
 
   runner.State().deathFlag = 1;
   ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
   EXPECT_EQ(sceneFrames(30), 0);
-  EXPECT_EQ(triggers(), 0);
   EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
   int shown = 0;
   for (const DrawCall& call : runner.engine->Device().Draws())
