@@ -12,6 +12,7 @@
 #include "bosses/BlackoutScene.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/OviStageScene.h"
+#include "bosses/SelunaiScene.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
@@ -33,6 +34,8 @@ struct Starter {
 // talking scene gives it to its script.
 const Controller* InputOf(const StandInEventScene& scene) { return scene.input.Get(); }
 const Controller* InputOf(const StagedScene& scene) { return scene.script->input.Get(); }
+// Selunai's room change keeps it: her talk is her own.
+const Controller* InputOf(const SelunaiScene& scene) { return scene.input.Get(); }
 // The flying stage keeps the stage's input as its frozen player's own.
 const Controller* InputOf(const OviStageScene& scene) { return scene.field.player.savedInput.Get(); }
 
