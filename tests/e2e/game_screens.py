@@ -202,8 +202,10 @@ class Screen:
                   "the world map" if area is None else "the page of area %d" % area)
 
     def choose_stage(self):
-        """On the world map: plays the cell under the cursor."""
-        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start")
+        """On the world map: plays the cell under the cursor. The stage loads
+        its pictures before its first frame, as long as a program's start
+        takes on a loaded machine."""
+        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start", e2e.STARTUP_TIMEOUT)
 
     def open_stage(self, stage_id):
         """From the logo, through the title's first slot, starts the stage
