@@ -107,6 +107,10 @@ PadFrame Face(const Player& hero, bool right);
 // the same once it is thrown up now (let go with up held).
 std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames);
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames);
+// A white kedama released at a cell as a boss releases one (spawned,
+// popping up): its boxes from update `from` on (kNowhere before), played by
+// a fresh one on the map.
+Hazard ReleasedWhiteKedama(AreaMap& map, Player& player, int column, int row, int from, int frames);
 // A bullet's boxes (size x size tiles from its left and bottom now),
 // moving by its speeds, the vertical one growing by gravity each update,
 // from update `from` on (kNowhere before); bullets meet her after her

@@ -298,6 +298,26 @@ std::vector<Foreseen> ForeseeKedama(const CarriableKedama& kedama, int frames) {
 
 std::vector<Foreseen> ForeseeThrow(const CarriableKedama& kedama, int frames) { return Foresee(kedama, frames, true); }
 
+Hazard ReleasedWhiteKedama(AreaMap& map, Player& player, int column, int row, int from, int frames) {
+  WhiteKedama kedama;
+  kedama.areaMap = &map;
+  kedama.player = &player;
+  kedama.SetPosition(column, row);
+  kedama.spawned = 1;
+  kedama.vy = 0.25f;
+  Hazard released;
+  released.stompable = false;  // it pops up into whoever stands over the hole
+  // Its box where it is placed stands for the update it appears in, which
+  // may come before its first move; the first move wakes it.
+  released.future.assign(static_cast<std::size_t>(std::max(from - 2, 0)), kNowhere);
+  released.future.push_back({kedama.left, kedama.top, kedama.right, kedama.bottom, kedama.vx, kedama.vy});
+  kedama.Update();
+  released.future.push_back({kedama.left, kedama.top, kedama.right, kedama.bottom, kedama.vx, kedama.vy});
+  for (const Foreseen& box : Play(kedama, frames - static_cast<int>(released.future.size()), false))
+    released.future.push_back(box);
+  return released;
+}
+
 Hazard BulletHazard(float left, float bottom, float size, float vx, float vy, float gravity, int from, int frames) {
   Hazard bullet;
   bullet.stompable = false;

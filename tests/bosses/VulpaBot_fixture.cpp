@@ -29,6 +29,10 @@ struct VulpaOutlook {
   std::vector<Foreseen> deadly;
   std::vector<Foreseen> strikeable;
   std::vector<Hazard> bullets;
+  // The update in which she comes out and releases a white kedama at the
+  // cell (0: not in sight).
+  int release = 0;
+  int releaseColumn = 0, releaseRow = 0;
 };
 
 // aim(u): where Kelvra's centre and top are as update u begins.
@@ -56,6 +60,11 @@ VulpaOutlook Foresee(const VulpaBoss& vulpa, const std::function<std::pair<float
         counter = 0;
         moveState = VulpaBoss::kRising;
         speedY = 0.25f;
+        if (outlook.release == 0) {
+          outlook.release = u;
+          outlook.releaseColumn = static_cast<int>(left + VulpaBoss::kWidth * 0.5f);
+          outlook.releaseRow = static_cast<int>(bottom);
+        }
         for (int i = 0; i < 2 * (VulpaBoss::kHits - hits); ++i) {
           float vx = 7.0f / 16.0f, vy = 0.0f;
           TurnVector(vx, vy, random.NextInt(1536, 0) + 256);
@@ -103,6 +112,29 @@ VulpaOutlook Foresee(const VulpaBoss& vulpa, const std::function<std::pair<float
   return outlook;
 }
 
+// A kedama that meets her body turns from it, which a copy played alone
+// (with her where she is now) cannot foresee: its way turned back from the
+// update it first meets her foreseen body (none when it never does).
+std::vector<Foreseen> TurnedAtHer(const std::vector<Foreseen>& kedama, const std::vector<Foreseen>& her) {
+  const std::size_t frames = std::min(kedama.size(), her.size());
+  std::size_t meets = 0;
+  while (meets < frames &&
+         !BodiesOverlap(kedama[meets].left, kedama[meets].top, kedama[meets].right, kedama[meets].bottom,
+                        her[meets].left, her[meets].top, her[meets].right, her[meets].bottom))
+    ++meets;
+  if (meets == frames) return {};
+  std::vector<Foreseen> turned(kedama.begin(), kedama.end());
+  const float pivot = kedama[meets].left;
+  for (std::size_t u = meets + 1; u < turned.size(); ++u) {
+    if (kedama[u].left == kNowhere.left) continue;  // stunned: harmless either way
+    const float shift = 2.0f * (kedama[u].left - pivot);
+    turned[u].left -= shift;
+    turned[u].right -= shift;
+    turned[u].vx = -turned[u].vx;
+  }
+  return turned;
+}
+
 class VulpaBot {
  public:
   PadFrame operator()(StageScene& scene) {
@@ -117,6 +149,20 @@ class VulpaBot {
     const CarriableKedama* target =
         carried != nullptr ? nullptr : NearestKedama(hero, map, [](const CarriableKedama&) { return true; });
     std::vector<Hazard> hazards = KedamaHazards(map, target, kHorizon);
+    if (outlook.release != 0)
+      hazards.push_back(ReleasedWhiteKedama(map, scene.gameState.player, outlook.releaseColumn, outlook.releaseRow,
+                                            outlook.release, kHorizon));
+    std::vector<Hazard> kedamas = hazards;
+    if (target != nullptr && target->mode == kCarriableFree)
+      kedamas.push_back({ForeseeKedama(*target, kHorizon), true});
+    for (Hazard& kedama : kedamas) {
+      kedama.future = TurnedAtHer(kedama.future, outlook.strikeable);
+      if (!kedama.future.empty()) hazards.push_back(std::move(kedama));
+    }
+    // Carrying one, she needs no stomp, and its bounce is not foreseen by
+    // the plans: the free kedamas are kept clear of from every side.
+    if (carried != nullptr)
+      for (Hazard& kedama : hazards) kedama.stompable = false;
     // Her dash aims where Kelvra is when it starts: foreseen along each path.
     Hazard her;
     her.harm = [vulpa](const std::vector<Kelvra>& path) {
