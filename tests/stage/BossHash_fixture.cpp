@@ -2,8 +2,10 @@
 
 #include "bosses/BriselBoss.h"
 #include "bosses/FrogThroat.h"
+#include "bosses/GatrunBoss.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 
 namespace {
 
@@ -11,6 +13,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
 // Beyond the carriable kedama's fields, which the kedama hash folds.
@@ -39,6 +51,8 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
   FoldAs<BriselBoss>(h, actor, FoldBrisel);
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
