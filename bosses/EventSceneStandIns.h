@@ -1,6 +1,6 @@
 #pragma once
-// The event scenes that the triggers start: a conversation, the flying
-// stage and the darkness encounter.
+// The event scenes that the triggers start: a conversation and the flying
+// stage.
 // Stand-ins: each keeps a share of the stage's input and finishes in its
 // first update.
 #include "engine/Controller.h"
@@ -19,8 +19,5 @@ class SelunaiScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };
 class OviStageScene : public StandInEventScene {
-  using StandInEventScene::StandInEventScene;
-};
-class DuskelScene : public StandInEventScene {
   using StandInEventScene::StandInEventScene;
 };

@@ -10,6 +10,7 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/DuskelScene.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"

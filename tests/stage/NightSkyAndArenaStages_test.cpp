@@ -18,7 +18,6 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
-#include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/stage/HashChanges.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
@@ -56,7 +55,7 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  EXPECT_EQ(areaScenes >= 1, id != 2001);  // its trigger started a scene (2001 has none)
+  EXPECT_EQ(areaScenes >= 1, id == 2010 || id == 3001);  // its trigger started a scene
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
@@ -103,9 +102,9 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
   ExpectEachChangeShows(runner, changes);
 }
 
-TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
+TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndNoneAgainAfterAMiss) {
   StageRunner runner;
-  runner.WriteStage(43, FlatStage(100, "cell L 0 250\ncell O 0 216\ncell D 0 255\n", "....L.O.D...............\n"));
+  runner.WriteStage(43, FlatStage(100, "cell L 0 250\ncell O 0 216\n", "....L.O.................\n"));
   Handle<ScriptedPad> pad(new ScriptedPad);
   runner.Start(43, pad, pad, Handle<Controller>());
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
@@ -118,7 +117,7 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
     return scenes;
   };
   // One scene at a time: each trigger waits while another's scene runs.
-  EXPECT_EQ(sceneFrames(30), 3);
+  EXPECT_EQ(sceneFrames(30), 2);
   const auto triggers = [&runner] {
     int waiting = 0;
     runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
@@ -127,18 +126,12 @@ TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTri
     return waiting;
   };
   EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
 
   runner.State().deathFlag = 1;
   ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
   ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
   EXPECT_EQ(sceneFrames(30), 0);
   EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
-  int shown = 0;
-  for (const DrawCall& call : runner.engine->Device().Draws())
-    shown += HeadlessRenderDevice::TextureOf(call) == "Img\\Kelvra\\duskel.png";
-  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
