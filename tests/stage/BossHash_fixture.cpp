@@ -1,6 +1,7 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/BriselBoss.h"
+#include "bosses/ChronelBoss.h"
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/GourdleMini.h"
@@ -41,6 +42,17 @@ void FoldFrogThroat(StateHasher& h, const FrogThroat& t) {
   h.Add(t.idleFrame.Index(), t.struckFrame.Index());
 }
 
+// Her rock and her chain too.
+void FoldChronel(StateHasher& h, const ChronelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.animationCounter, b.frameIndex, b.left, b.top, b.right, b.bottom);
+  h.Add(b.rockLeft, b.rockTop, b.rockRight, b.rockBottom, b.rockFallSpeed, b.swoopX, b.swoopBottom, b.dashX);
+  for (int i = 0; i < ChronelChain::kPoints; ++i) {
+    const Vec2& p = b.chain.positions.points[i];
+    const Vec2& v = b.chain.velocities.points[i];
+    h.Add(p.x, p.y, v.x, v.y);
+  }
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -56,4 +68,5 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
   FoldAs<BriselBoss>(h, actor, FoldBrisel);
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
+  FoldAs<ChronelBoss>(h, actor, FoldChronel);
 }
