@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BriselBot.h"
+#include "tests/bosses/ChronelBot.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
@@ -43,6 +44,7 @@ const Fight kFights[] = {
     {"Hopsa", 6010, HopsaTactics, 8000},
     {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
     {"Pyrell", 5030, PyrellTactics, 12000},
+    {"Chronel", 7030, ChronelTactics, 20000},
 };
 // clang-format on
 
