@@ -23,19 +23,9 @@ namespace {
 constexpr float kTalkPanX = 5.0f;
 constexpr int kPanFrames = 30;
 constexpr int kRockRow = 1;
-constexpr int kChooseFrom = 31;
-constexpr int kFewBullets = 9;
-constexpr int kManyBullets = 40;
 constexpr int kKnifeEvery = 20;
-constexpr int kKnivesUntil = 240;
 constexpr float kKnifeSpeed = 3.0f / 64.0f;
 constexpr int kQuarterTurn = 1024;
-constexpr int kSwoopFrames = 60;
-constexpr int kSwoopHold = 90;
-constexpr float kDashReach = 15.0f;
-constexpr int kDashFrames = 20;
-constexpr int kDashHold = 30;
-constexpr int kReturnFrames = 60;
 constexpr int kChargeFrame = 2;
 constexpr int kTimeStopAfter = 90;
 constexpr int kBodyDropFrame = 60;
@@ -46,12 +36,11 @@ void Bind(Drawable& picture, const std::string& name) {
   picture.SetTexture(gTextureManager->Get("Img\\boss\\chronel\\" + name + ".png"), 0, 0);
 }
 
-// The part 1 / (frames - c) of the way from value to target.
-float Ease(float value, float target, int frames, int c) {
+}  // namespace
+
+float ChronelBoss::Ease(float value, float target, int frames, int c) {
   return value + (target - value) / static_cast<float>(frames - c);
 }
-
-}  // namespace
 
 ChronelBoss::ChronelBoss() {
   state = kActorActive;

@@ -28,6 +28,24 @@ class ChronelBoss : public AreaActor {
   static constexpr float kFloorTop = 2.0f;  // where a reset sets the rock
   static constexpr float kResetBack = 0.5f;
   static constexpr unsigned int kHandOverFrame = 90;
+  // Her attacks' timings: a choice after kChooseFrom updates of hovering
+  // (knives for kFewBullets bullets or fewer, a time stop or swoop only for
+  // more than kManyBullets), knives until kKnivesUntil, the swoop's descent
+  // and hold, the dash kDashReach left of the rock and its hold, the return.
+  static constexpr int kChooseFrom = 31;
+  static constexpr int kFewBullets = 9;
+  static constexpr int kManyBullets = 40;
+  static constexpr int kKnivesUntil = 240;
+  static constexpr int kSwoopFrames = 60;
+  static constexpr int kSwoopHold = 90;
+  static constexpr float kDashReach = 15.0f;
+  static constexpr int kDashFrames = 20;
+  static constexpr int kDashHold = 30;
+  static constexpr int kReturnFrames = 60;
+
+  // The part 1 / (frames - c) of the way from value to target: her eased
+  // moves, each reaching its target in its last update.
+  static float Ease(float value, float target, int frames, int c);
 
   ChronelBoss();
 

@@ -40,31 +40,33 @@ class ChronelForecast {
     switch (attack_) {
       case ChronelBoss::kHover: Hover(c); break;
       case ChronelBoss::kKnives:
-        Place(rockLeft_ + 3.0f * gSinTable->Sin(c * 8192 / 240),
-              ChronelBoss::kHoverBottom + gSinTable->Sin(c * 16384 / 240));
-        if (c > 240) Change(ChronelBoss::kHover);
+        Place(rockLeft_ + 3.0f * gSinTable->Sin(c * 8192 / ChronelBoss::kKnivesUntil),
+              ChronelBoss::kHoverBottom + gSinTable->Sin(c * 16384 / ChronelBoss::kKnivesUntil));
+        if (c > ChronelBoss::kKnivesUntil) Change(ChronelBoss::kHover);
         break;
       case ChronelBoss::kSwoop:
         if (c < 2) {
           swoopX_ = rockLeft_ + 2.0f;
           swoopBottom_ = playerBottom_;
         }
-        if (c < 60)
-          Place(Ease(left_, swoopX_, 60, c), Ease(bottom_, swoopBottom_, 60, c));
-        else if (c < 90)
+        if (c < ChronelBoss::kSwoopFrames)
+          Place(ChronelBoss::Ease(left_, swoopX_, ChronelBoss::kSwoopFrames, c),
+                ChronelBoss::Ease(bottom_, swoopBottom_, ChronelBoss::kSwoopFrames, c));
+        else if (c < ChronelBoss::kSwoopHold)
           Place(swoopX_, swoopBottom_);
         else {
           Change(ChronelBoss::kDash);
-          dashX_ = rockLeft_ - 15.0f;
+          dashX_ = rockLeft_ - ChronelBoss::kDashReach;
         }
         break;
       case ChronelBoss::kDash:
-        if (c < 20) Place(Ease(left_, dashX_, 20, c), bottom_);
-        if (c >= 30) Change(ChronelBoss::kReturn);
+        if (c < ChronelBoss::kDashFrames) Place(ChronelBoss::Ease(left_, dashX_, ChronelBoss::kDashFrames, c), bottom_);
+        if (c >= ChronelBoss::kDashHold) Change(ChronelBoss::kReturn);
         break;
       case ChronelBoss::kReturn:
-        if (c < 60) {
-          Place(Ease(left_, rockLeft_, 60, c), Ease(bottom_, ChronelBoss::kHoverBottom, 60, c));
+        if (c < ChronelBoss::kReturnFrames) {
+          Place(ChronelBoss::Ease(left_, rockLeft_, ChronelBoss::kReturnFrames, c),
+                ChronelBoss::Ease(bottom_, ChronelBoss::kHoverBottom, ChronelBoss::kReturnFrames, c));
         } else {
           Place(rockLeft_, ChronelBoss::kHoverBottom);
           Change(ChronelBoss::kHover);
@@ -77,9 +79,6 @@ class ChronelForecast {
   }
 
  private:
-  static float Ease(float value, float target, int frames, int c) {
-    return value + (target - value) / static_cast<float>(frames - c);
-  }
   void Place(float left, float bottom) {
     left_ = left;
     bottom_ = bottom;
@@ -91,14 +90,15 @@ class ChronelForecast {
   // Her choice, drawn from a copy of her generator as she will draw it.
   void Hover(int c) {
     Place(rockLeft_, ChronelBoss::kHoverBottom);
-    if (c < 31) return;
+    if (c < ChronelBoss::kChooseFrom) return;
     int next = ChronelBoss::kKnives;
-    if (bullets_ > 9) {
+    if (bullets_ > ChronelBoss::kFewBullets) {
       switch (random_.NextInt(3, 1)) {
         case 2: next = ChronelBoss::kSwoop; break;
         case 3: next = ChronelBoss::kTimeStop; break;
         default:
-          if (bullets_ > 40) next = random_.NextInt(1, 0) == 1 ? ChronelBoss::kTimeStop : ChronelBoss::kSwoop;
+          if (bullets_ > ChronelBoss::kManyBullets)
+            next = random_.NextInt(1, 0) == 1 ? ChronelBoss::kTimeStop : ChronelBoss::kSwoop;
           break;
       }
     }
