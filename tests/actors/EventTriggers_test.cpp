@@ -5,6 +5,7 @@
 #include "actors/DuskelSceneTrigger.h"
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
+#include "bosses/DuskelScene.h"
 #include "bosses/OviStageScene.h"
 #include "tests/actors/KedamaRig.h"
 

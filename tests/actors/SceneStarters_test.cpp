@@ -10,6 +10,7 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/DuskelScene.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/OviStageScene.h"
 #include "bosses/SelunaiScene.h"
@@ -30,9 +31,8 @@ struct Starter {
   std::function<const Controller*(const EventScene& scene)> inputOf;
 };
 
-// The controller a trigger's scene was built with: a stand-in keeps it, a
-// talking scene gives it to its script.
-const Controller* InputOf(const StandInEventScene& scene) { return scene.input.Get(); }
+// The controller a trigger's scene was built with: a talking scene gives it
+// to its script.
 const Controller* InputOf(const StagedScene& scene) { return scene.script->input.Get(); }
 // Selunai's room change keeps it: her talk is her own.
 const Controller* InputOf(const SelunaiScene& scene) { return scene.input.Get(); }

@@ -35,6 +35,7 @@ const BenchArena kArenas[] = {
     {3021, "tests/bosses/stages/area3021.txt"},
     {1021, "tests/bosses/stages/area1021.txt"},
     {2021, "tests/bosses/stages/area2021.txt"},
+    {7030, "tests/bosses/stages/area7030.txt"},
 };
 // clang-format on
 

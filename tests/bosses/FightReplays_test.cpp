@@ -9,6 +9,7 @@
 
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BriselBot.h"
+#include "tests/bosses/ChronelBot.h"
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
@@ -60,6 +61,7 @@ const Fight kFights[] = {
     {"Trillevo", 3021, TrillevoTactics, 15000},
     {"Mondri", 1021, MondriTactics, 15000},
     {"Selunai", 2021, SelunaiTactics, 20000, SelunaiUntilMiss},
+    {"Chronel", 7030, ChronelTactics, 20000},
 };
 // clang-format on
 

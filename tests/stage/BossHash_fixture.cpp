@@ -2,6 +2,7 @@
 
 #include "bosses/BriselBoss.h"
 #include "bosses/CapsuleKedama.h"
+#include "bosses/ChronelBoss.h"
 #include "bosses/FrimlaBoss.h"
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
@@ -186,6 +187,17 @@ void FoldLaserTurret(StateHasher& h, const LaserTurretKedama& t) {
 
 void FoldLaserKedama(StateHasher& h, const LaserKedama& k) { h.Add(k.fireState, k.counter, k.startX, k.startY); }
 
+// Her rock and her chain too.
+void FoldChronel(StateHasher& h, const ChronelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.animationCounter, b.frameIndex, b.left, b.top, b.right, b.bottom);
+  h.Add(b.rockLeft, b.rockTop, b.rockRight, b.rockBottom, b.rockFallSpeed, b.swoopX, b.swoopBottom, b.dashX);
+  for (int i = 0; i < ChronelChain::kPoints; ++i) {
+    const Vec2& p = b.chain.positions.points[i];
+    const Vec2& v = b.chain.velocities.points[i];
+    h.Add(p.x, p.y, v.x, v.y);
+  }
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -219,6 +231,7 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<SelunaiBoss>(h, actor, FoldSelunai);
   FoldAs<LaserTurretKedama>(h, actor, FoldLaserTurret);
   FoldAs<LaserKedama>(h, actor, FoldLaserKedama);
+  FoldAs<ChronelBoss>(h, actor, FoldChronel);
 }
 
 void AddBossSceneState(StateHasher& h, const EventScene& scene) {

@@ -18,6 +18,7 @@
 #include "actors/StarItem.h"
 #include "bosses/BlackoutScene.h"
 #include "bosses/BriselScene.h"
+#include "bosses/ChronelTimeStopScene.h"
 #include "bosses/StagedScene.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
@@ -78,8 +79,9 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
     h.Add(blackout->flag, blackout->frameCounter);
   if (const auto* staged = dynamic_cast<const StagedScene*>(scene.Get())) AddStagedScene(h, *staged);
   if (const auto* tongue = dynamic_cast<const BriselScene*>(scene.Get())) h.Add(tongue->pictureX, tongue->pictureY);
-
   AddBossSceneState(h, *scene);
+  if (const auto* stop = dynamic_cast<const ChronelTimeStopScene*>(scene.Get()))
+    h.Add(stop->frameCounter, stop->knives.size(), stop->walk, stop->interval);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   h.Add(runner->step, runner->count);
