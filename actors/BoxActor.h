@@ -15,6 +15,12 @@ class BoxActor : public AreaActor {
     top = boxBottom + height;
   }
   float CentreX() const { return (left + right) * 0.5f; }
+  // The box (bottom-left corner, size) overlaps this one; touching edges
+  // do not count.
+  bool Meets(float otherLeft, float otherBottom, float otherWidth, float otherHeight) const {
+    return otherLeft < right && otherLeft + otherWidth > left && otherBottom < top &&
+           otherBottom + otherHeight > bottom;
+  }
 
   float left = 0.0f;
   float top = 0.0f;

@@ -81,15 +81,27 @@ qdv_xvfb_start() {
 # started in it share no windows, focus or processes with any other. The
 # files over 64 KB (the program files under drive_c, the bulk of it, which
 # nothing writes) are hard links to the project prefix's, where both lie on
-# one file system; the rest (the registry, the settings) are copies. A server
-# still running in an earlier prefix there is ended first.
+# one file system; the rest (the registry, the settings) are copies. The
+# temporary folders start empty: programs running in the project prefix make
+# and delete files there while it is copied. A server still running in an
+# earlier prefix there is ended first.
 qdv_wine_own_prefix() {
   local prefix=$1
   qdv_wine_init
   if [ -d "$prefix" ]; then WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; fi
   rm -rf "$prefix"
-  mkdir -p "$(dirname "$prefix")"
-  cp -al "$WINEPREFIX" "$prefix" 2>/dev/null || cp -a "$WINEPREFIX" "$prefix"
+  mkdir -p "$prefix"
+  local files
+  files=$(mktemp)
+  (
+    cd "$WINEPREFIX"
+    local -a lasting=(. '(' -ipath './drive_c/users/*/temp/*' -o -ipath './drive_c/windows/temp/*' ')' -prune -o)
+    find "${lasting[@]}" -type d -print0 | (cd "$prefix" && xargs -0 mkdir -p)
+    find "${lasting[@]}" ! -type d -print0 >"$files"
+    xargs -0 cp -al --parents -t "$prefix" <"$files" 2>/dev/null ||
+      xargs -0 cp -a --parents -t "$prefix" <"$files"
+  )
+  rm -f "$files"
   find "$prefix" -type f ! -size +64k -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
   cp -p --remove-destination "$WINEPREFIX"/*.reg "$prefix"/
   export WINEPREFIX="$prefix"

@@ -10,7 +10,9 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/GatrunBoss.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
 #include "tests/actors/KedamaRig.h"
 
@@ -87,6 +89,19 @@ Starter TarpoStarter() {
           }};
 }
 
+// A boss that starts its talk in its first update.
+template <class Boss> Starter FirstUpdateTalkStarter(const char* name) {
+  return {name,
+          [](KedamaRig& rig) {
+            Handle<Boss> boss = rig.Add<Boss>(10, 1);
+            return std::function<int()>([boss] { return boss->phase; });
+          },
+          [](const EventScene& scene) {
+            const auto* talk = dynamic_cast<const EventRunner*>(&scene);
+            return talk != nullptr ? talk->script->input.Get() : nullptr;
+          }};
+}
+
 TEST(SceneStarters, StartInTheFirstUpdateThatFindsTheSlotFreeAndLeaveARunningSceneBe) {
   const Starter starters[] = {
       TriggerStarter<BriselSceneTrigger, BriselScene>("Brisel trigger", kActorFinished),
@@ -96,6 +111,8 @@ TEST(SceneStarters, StartInTheFirstUpdateThatFindsTheSlotFreeAndLeaveARunningSce
       MeatStarter(),
       DarkFormEndStarter(),
       TarpoStarter(),
+      FirstUpdateTalkStarter<VistelBoss>("Vistel"),
+      FirstUpdateTalkStarter<GatrunBoss>("Gatrun"),
   };
   for (const Starter& starter : starters) {
     for (const bool taken : {false, true}) {

@@ -27,6 +27,15 @@
 // of every arena over the world's stage of its cell.
 void WriteBenchWorld(StageRunner& runner);
 
+// The first actor of the scene's current map that is a T, or null.
+template <class T> T* FindActor(StageScene& scene) {
+  T* found = nullptr;
+  scene.gameState.CurrentArea()->actors.ForEach([&found](Actor& actor) {
+    if (found == nullptr) found = dynamic_cast<T*>(&actor);
+  });
+  return found;
+}
+
 class BossBench {
  public:
   BossBench();
@@ -43,13 +52,27 @@ class BossBench {
   // Holds button 7 (a wait passed a frame) while the stage runs a scene
   // (the talk, once the boss has started it); the frames it took.
   int PassTalk(int limit = 2000);
+  // Whether the scene slot holds a talk on the script of that path (as
+  // the stage's folder stores it, such as "Data/Event/TarpoEvent.dat").
+  bool TalkRuns(const std::string& scriptPath);
+  // The player's box with its bottom-left corner at (left, bottom), after
+  // an update that moved it by (dx, dy), in the motion state: as a contact
+  // slot judges it. Over a boss's box (left, top): coming down on its left
+  // part a quarter tile in, half a tile a frame, diving or not; beside it:
+  // walking into its left side an eighth of a tile, at its bottom.
+  void HeroMoved(float left, float bottom, float dx, float dy, int state);
+  void HeroStomping(float bossLeft, float bossTop, bool diving);
+  void HeroAtSide(float bossLeft, float bossBottom);
+  // A miss (the death flag set, the player unprotected) and the frames
+  // until play resumes; whether it did.
+  bool Miss();
+  // Whether the stage has been handed to the boss course clear: the goal
+  // and boss-clear flags, both pictures, the course clear running.
+  bool HandedOver();
 
   // The first actor of the current map that is a T; throws when none is.
   template <class T> T& Boss() {
-    T* found = nullptr;
-    State().CurrentArea()->actors.ForEach([&found](Actor& actor) {
-      if (found == nullptr) found = dynamic_cast<T*>(&actor);
-    });
+    T* found = FindActor<T>(Scene());
     if (found == nullptr) throw std::runtime_error("no such boss in the current map");
     return *found;
   }

@@ -1,5 +1,9 @@
 #include "tests/bosses/BossBench.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "stage/EventRunner.h"
 #include "stage/EventScript.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tests/world/StandInWorld.h"
@@ -15,6 +19,8 @@ struct BenchArena {
 const BenchArena kArenas[] = {
     {20, "tests/bosses/stages/area0020.txt"},
     {5010, "tests/bosses/stages/area5010.txt"},
+    {1020, "tests/bosses/stages/area1020.txt"},
+    {2020, "tests/bosses/stages/area2020.txt"},
 };
 
 }  // namespace
@@ -53,4 +59,43 @@ int BossBench::FramesUntil(const std::function<bool()>& done, int limit, PadFram
 int BossBench::PassTalk(int limit) {
   return FramesUntil([this] { return Scene().state != StageScene::kAreaScene; }, limit,
                      Buttons({EventScript::kSkipButton}));
+}
+
+bool BossBench::TalkRuns(const std::string& scriptPath) {
+  const auto* talk = dynamic_cast<const EventRunner*>(State().CurrentArea()->sceneSlot.Get());
+  if (talk == nullptr) return false;
+  const ByteBuffer script = talk->script->file->GetData();
+  return std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()) == runner.folder.Read(scriptPath);
+}
+
+void BossBench::HeroMoved(float left, float bottom, float dx, float dy, int state) {
+  Player& hero = Hero();
+  hero.SetPosition(left, bottom);
+  hero.prevLeft = hero.left - dx;
+  hero.prevRight = hero.right - dx;
+  hero.prevBottom = hero.bottom - dy;
+  hero.prevTop = hero.top - dy;
+  hero.state = state;
+}
+
+void BossBench::HeroStomping(float bossLeft, float bossTop, bool diving) {
+  HeroMoved(bossLeft - 0.125f, bossTop - 0.25f, 0.0f, -0.5f, diving ? kStateHipDrop : kStateInAir);
+}
+
+void BossBench::HeroAtSide(float bossLeft, float bossBottom) {
+  HeroMoved(bossLeft - Hero().width + 0.125f, bossBottom, 0.125f, 0.0f, kStateWalking);
+}
+
+bool BossBench::Miss() {
+  Hero().invincibility = 0;
+  State().deathFlag = 1;
+  Frame();
+  FramesUntil([this] { return Scene().state == StageScene::kPlay; }, 400);
+  return Scene().state == StageScene::kPlay;
+}
+
+bool BossBench::HandedOver() {
+  const GameState& state = State();
+  return state.goalFlag == 1 && state.bossClear == 1 && state.screenPicture1 && state.screenPicture2 &&
+         state.screenPicture1.Get() != state.screenPicture2.Get() && Scene().state == StageScene::kCourseClear;
 }

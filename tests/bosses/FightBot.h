@@ -20,13 +20,11 @@ using Tactics = std::function<PadFrame(StageScene& scene)>;
 // The input of a whole fight: nothing in the intro, button 7 held while a
 // scene runs (each wait of the talk passed in a frame), OK pressed every
 // other frame in the course clear (its tally is confirmed once it counts
-// presses), and the tactics in play. With missFirst nothing is held in play
-// until the player's first miss: the boss gets one hit in before the fight.
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst);
-// The same for a boss met at the end of a way: with missFirst, approach
-// steers the player in play until the first miss (which then comes from the
-// boss) in place of nothing.
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics approach);
+// presses), and the tactics in play. With missFirst play is left to
+// untilMiss until the player's first miss; an empty untilMiss holds nothing,
+// so that the boss gets one hit in before the fight (a boss whose body does
+// no harm needs a player who walks into harm).
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss = nullptr);
 
 // Kelvra's jump from a standstill with the jump button held, as a stage
 // plays it on a flat floor: the height of her box's bottom above the floor

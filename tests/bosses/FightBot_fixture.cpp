@@ -2,25 +2,22 @@
 
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "stage/CourseClear.h"
 #include "stage/EventScript.h"
 #include "tests/stage/ScriptedPad.h"
 
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst) {
-  return FightThroughPad(runner, std::move(tactics), missFirst, Tactics());
-}
-
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics approach) {
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss) {
   auto missed = std::make_shared<bool>(!missFirst);
-  return [&runner, tactics, approach, missed](int frame) -> PadFrame {
+  return [&runner, tactics, untilMiss, missed](int frame) -> PadFrame {
     StageScene& scene = runner.Scene();
     switch (scene.state) {
       case StageScene::kAreaScene: return Buttons({EventScript::kSkipButton});
       case StageScene::kCourseClear: return frame % 2 == 0 ? Buttons({CourseClear::kConfirmButton}) : 0;
       case StageScene::kMiss: *missed = true; return 0;
-      case StageScene::kPlay: return *missed ? tactics(scene) : approach ? approach(scene) : 0;
+      case StageScene::kPlay:
+        if (*missed) return tactics(scene);
+        return untilMiss ? untilMiss(scene) : 0;
       default: return 0;
     }
   };

@@ -10,7 +10,9 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BriselBot.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/TarpoBot.h"
+#include "tests/bosses/VistelBot.h"
 
 namespace {
 
@@ -19,15 +21,16 @@ struct Fight {
   int stageId;
   Tactics (*tactics)(StageRunner& runner);
   int frames;  // a live run's limit
-  // The way to the boss, steered before the first miss of the run with a
-  // miss (none: nothing held until the boss hits).
-  Tactics (*approach)(StageRunner& runner) = nullptr;
+  // Play before the miss of the run with a miss (none held when null).
+  Tactics (*untilMiss)(StageRunner& runner) = nullptr;
 };
 
 // One line per boss.
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
     {"Brisel", 5010, BriselTactics, 20000, BriselApproach},
+    {"Vistel", 1020, VistelTactics, 20000},
+    {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
 };
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
@@ -48,7 +51,7 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     const ReplayOptions live = Options(true, 0);
     const ReplayRun run = PlayLive(runner, fight.stageId,
                                    FightThroughPad(runner, fight.tactics(runner), missFirst,
-                                                   fight.approach != nullptr ? fight.approach(runner) : Tactics()),
+                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
                                    fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);

@@ -134,8 +134,11 @@ TEST_F(TarpoFight, AttacksInTheShuffledOrderLastToFirstFasterAsTheHitsFall) {
     tarpo->TouchPlayer(bench.Hero());
     ASSERT_EQ(tarpo->hitsLeft, hits - 1);
   }
-  EXPECT_FLOAT_EQ(TarpoBoss().SpeedFactor(), 0.25f);
-  EXPECT_NEAR(0.25f + 8.0f / 36.0f, 0.4722f, 1e-4f);
+  // The ends of the range.
+  tarpo->hitsLeft = 9;
+  EXPECT_FLOAT_EQ(tarpo->SpeedFactor(), 0.25f);
+  tarpo->hitsLeft = 1;
+  EXPECT_NEAR(tarpo->SpeedFactor(), 0.4722f, 1e-4f);
 }
 
 TEST_F(TarpoFight, LeapsRestLongerTheMoreHitsAreLeft) {

@@ -67,11 +67,11 @@ class BackgroundTest(game_screens.GameWindowTest):
         seen[stage_id] = first
         if moves:
             later = self.screen.wait(lambda image: differing(first, backdrop(self.screen, image)) > 20 and image,
-                                     "the backdrop of %s to move" % stage_id, 10)
+                                     "the backdrop of %s to move" % stage_id)
             e2e.write_png(later, os.path.join(self.folder, "stage-%s-later.png" % stage_id))
 
     def test_each_background_stage_shows_its_own_moving_backdrop(self):
-        self.screen.skip_to_title_menu()
+        self.screen.reach_title_menu()
         seen = {}
         for stage_id, moves in BACKGROUND_STAGES:
             area = int(stage_id) // 1000
@@ -90,7 +90,7 @@ class BackgroundTest(game_screens.GameWindowTest):
                     self.screen.press("x", self.screen.title_shown, "the title after cancel on the map")
                     self.screen.wait_title_menu()
         self.screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
 
 if __name__ == "__main__":

@@ -114,13 +114,13 @@ class Screen:
         """The key held until shown(image of the screen) is true."""
         return e2e.press_until(self.window, key, lambda: shown(self.grab()), what, timeout)
 
-    def wait(self, shown, what, timeout=30):
+    def wait(self, shown, what, timeout=e2e.DEFAULT_TIMEOUT):
         return e2e.wait_until(lambda: shown(self.grab()), timeout, e2e.SCREEN_POLL, what)
 
     # The logo and the title.
 
     def wait_logo(self):
-        self.wait(lambda image: self.shows(image, (100, 400), LOGO), "the logo", 60)
+        self.wait(lambda image: self.shows(image, (100, 400), LOGO), "the logo", e2e.STARTUP_TIMEOUT)
 
     def title_shown(self, image):
         """The title logo, uncovered up to its corner."""
@@ -138,9 +138,10 @@ class Screen:
     def wait_title_menu(self):
         self.wait(lambda image: self.title_shown(image) and self.title_row(image) is not None, "the title menu")
 
-    def skip_to_title_menu(self):
+    def reach_title_menu(self):
+        """The logo, then the title menu: both pass by themselves, so no key
+        is pressed (a key held through a slow fade could reach the menu)."""
         self.wait_logo()
-        self.press("z", self.title_shown, "the title after the logo")
         self.wait_title_menu()
 
     def select_title_row(self, row):
@@ -198,7 +199,7 @@ class Screen:
         cursor on it, and OK on the world map."""
         if stage_id != OPENING_STAGE:
             write_save(self.folder, 1, stage_id)
-        self.skip_to_title_menu()
+        self.reach_title_menu()
         self.choose_title_row(0, lambda image: not self.title_shown(image), "the title to close")
         if stage_id != OPENING_STAGE:
             self.wait_world_map(int(stage_id) // 1000)
@@ -211,7 +212,7 @@ class Screen:
     def decline_replay(self):
         """After a stage played from the world map: waits for the replay
         question, answers No (cancel, then OK) and waits for the map."""
-        self.wait(self.question_shown, "the replay question", 60)
+        self.wait(self.question_shown, "the replay question")
         self.press("x", lambda image: self.shows(image, NO_POINT, NO_ANSWER, 12), "No chosen")
         self.press("z", lambda image: not self.question_shown(image), "the replay question to close")
         self.wait(lambda image: self.page_whole(image) and self.shown_page(image, QUESTION_CENTRE) is not None,
@@ -284,6 +285,10 @@ class Screen:
     def course_clear_shown(self, image):
         return self.shows(image, GOAL_POINT, GOAL_BACKDROP, 10)
 
+    def tally_shown(self, image):
+        """The goal picture and the tally's lives bonus line over it."""
+        return self.course_clear_shown(image) and self.count(image, 420, 410, 200, 20, WHITE, 40) > 20
+
     def hold_right_to_course_clear(self, timeout=PLAY_TIMEOUT):
         """Right held, and nothing else pressed, until the course clear shows."""
         e2e.press_until(self.window, "Right", lambda: self.course_clear_shown(self.grab()), "the course clear",
@@ -302,7 +307,7 @@ class Screen:
         """Puts the kept replay of the stage (tests/replays) in the game's
         Replay folder as its only one, and plays it from the title's list."""
         put_kept_replay(self.folder, stage_id)
-        self.skip_to_title_menu()
+        self.reach_title_menu()
         self.choose_title_row(REPLAY_ROW, lambda image: self.title_row(image) is None, "the replay list")
         self.press("z", lambda image: not self.title_shown(image), "the title to leave for the playback")
 
@@ -320,10 +325,11 @@ def write_save(folder, slot, cursor, *open_cells):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     windows_path = "Z:" + os.path.abspath(path).replace("/", "\\")
     result = subprocess.run(["wine", os.environ["QDV_WRITE_SAVE"], windows_path, cursor] + list(open_cells),
-                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            timeout=60)
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            timeout=e2e.STARTUP_TIMEOUT)
     if result.returncode != 0:
-        raise e2e.E2EError("could not write the save %s" % path)
+        raise e2e.E2EError("could not write the save %s (exit %d): %s"
+                           % (path, result.returncode, result.stderr.decode(errors="replace")[-2000:]))
 
 
 def put_kept_replay(folder, stage_id):
@@ -342,8 +348,8 @@ class GameWindowTest(unittest.TestCase):
         self.folder = os.path.join(os.environ["QDV_E2E_WORK"], self.id().split(".")[-1])
         e2e.copy_tree(os.environ["QDV_DIST"], self.folder)
         self.game = e2e.WineProgram(EXE, cwd=self.folder)
-        e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", 60), "n")
-        self.window = e2e.wait_window(TITLE, 60)
+        e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", e2e.STARTUP_TIMEOUT), "n")
+        self.window = e2e.wait_window(TITLE, e2e.STARTUP_TIMEOUT)
         self.screen = Screen(self.window, self.folder)
 
     def exit_from_world_map(self):
@@ -352,12 +358,12 @@ class GameWindowTest(unittest.TestCase):
         self.screen.wait_world_map()
         self.screen.press("x", self.screen.title_shown, "the title after cancel on the map")
         self.screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def end_game(self):
         """Escape ends the game from any screen."""
         e2e.send_keys(self.window, "Escape")
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def tearDown(self):
         if self.game.running():

@@ -38,7 +38,7 @@ class GameTest(unittest.TestCase):
     def start(self):
         self.game = e2e.WineProgram(EXE, cwd=self.folder)
         caption, text = QUESTION
-        box = e2e.wait_window(caption, 60)
+        box = e2e.wait_window(caption, e2e.STARTUP_TIMEOUT)
         self.assertEqual(e2e.message_box_text(caption), text)
         return box
 
@@ -55,12 +55,12 @@ class GameTest(unittest.TestCase):
         shows the first area's page."""
         game_screens.write_save(self.folder, 1, "0000")
         e2e.send_keys(self.start(), "n")
-        window = e2e.wait_window(TITLE, 60)
+        window = e2e.wait_window(TITLE, e2e.STARTUP_TIMEOUT)
         self.assertEqual(e2e.client_size(TITLE), (width, height))
         x, y, w, h = e2e.window_geometry(window)
         self.assertEqual((w, h), (width, height))
         screen = game_screens.Screen(window, self.folder)
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         screen.wait_world_map(0)
         return window
@@ -117,7 +117,7 @@ class GameTest(unittest.TestCase):
     def test_a_missing_picture_is_told_and_the_game_ends_in_order(self):
         os.remove(self.path("Img.dat"))
         e2e.send_keys(self.start(), "n")
-        box = e2e.wait_window("Texture error", 60)
+        box = e2e.wait_window("Texture error", e2e.STARTUP_TIMEOUT)
         self.assertEqual(e2e.message_box_text("Texture error"), "Img\\logo.pngが見つかりません")
         e2e.send_keys(box, "Return")
         self.assertEqual(self.game.wait_exit(), 1)

@@ -70,7 +70,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
 
     def test_the_game_is_played_from_the_logo_to_a_kept_replay(self):
         screen = self.screen
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         # The first slot, empty: the opening stage.
         screen.choose_title_row(0, lambda image: not screen.title_shown(image), "the title to close")
         self.play_holding_right("0099")
@@ -102,7 +102,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
         screen.wait(screen.course_clear_shown, "the replay's course clear", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
         replay, cells = self.read_play()
         _, name, cell, inputs, score = replay
@@ -116,7 +116,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
         viewer = e2e.WineProgram(os.path.join(self.folder, "ZORVE.exe"), [viewer_e2e.wine_path(self.path("Replay"))],
                                  self.folder, os.path.join(self.folder, "zorve.log"))
         try:
-            e2e.wait_window(viewer_e2e.TITLE, 60)
+            e2e.wait_window(viewer_e2e.TITLE, e2e.STARTUP_TIMEOUT)
             for selected, rect, tab in viewer_e2e.probe_tabs():
                 if tab == "Quillendorbavant" and not selected:
                     viewer_e2e.click_rect(rect)

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 import game_screens
-from game_screens import KELVRA, WHITE
+from game_screens import KELVRA
 import wine_e2e as e2e
 
 
@@ -21,10 +21,6 @@ class StageEndsTest(game_screens.GameWindowTest):
                    for x in range(0, int(640 * self.screen.scale), step)
                    if game_screens.close_to(image.pixel(x, y), KELVRA, 10))
         return hits >= 8
-
-    def tally_shown(self, image):
-        """The goal picture and the tally's lives bonus line over it."""
-        return self.screen.course_clear_shown(image) and self.screen.count(image, 420, 410, 200, 20, WHITE, 40) > 20
 
     def test_stage_1011_is_finished_through_its_pipes(self):
         screen = self.screen
@@ -40,12 +36,12 @@ class StageEndsTest(game_screens.GameWindowTest):
         for passage in ("down the floor pipe", "up the ceiling pipe"):
             screen.wait(lambda image: not self.kelvra_shown(image), "Kelvra gone " + passage)
             screen.wait(self.kelvra_shown, "Kelvra out of the pipe after going " + passage)
-        image = screen.wait(lambda image: self.tally_shown(image) and image, "the tally over the goal picture",
+        image = screen.wait(lambda image: screen.tally_shown(image) and image, "the tally over the goal picture",
                             game_screens.PLAY_TIMEOUT)
         e2e.write_png(image, os.path.join(self.folder, "tally.png"))
         screen.wait(screen.title_shown, "the title after the playback", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
 
 if __name__ == "__main__":

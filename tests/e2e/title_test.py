@@ -30,7 +30,7 @@ class TitleTest(game_screens.GameWindowTest):
 
     def test_logo_then_title_with_its_texts(self):
         screen = self.screen
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         shot = self.screenshot()
         for point in (TITLE_CENTRE, game_screens.TITLE_CORNER):
             self.assertTrue(game_screens.close_to(shot.pixel(point[0], 480 - point[1]), TITLE_LOGO, 6), point)
@@ -43,7 +43,7 @@ class TitleTest(game_screens.GameWindowTest):
     def test_choices_are_reached_with_the_keys(self):
         screen = self.screen
         game_screens.write_save(self.folder, 2, "0000")
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         # Up from the first row wraps to Exit; down brings the selection back
         # to the first row, and on to the second.
         screen.press("Up", lambda image: screen.title_row(image) == EXIT_ROW, "Exit selected")
@@ -63,7 +63,7 @@ class TitleTest(game_screens.GameWindowTest):
         for number, name, score in ((0, "Cara", 200), (1, "Abel", 300), (2, "Bert", 100)):
             path = os.path.join(self.folder, "Replay", "QDV_Replay%04d.rpy" % number)
             viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 9, 9), 30)
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         screen.choose_title_row(REPLAY_ROW, self.list_shown, "the replay list")
         # The second row is Bert by name (Abel, Bert, Cara) and Cara by score
         # (Bert, Cara, Abel); the keys between, date and stage, are equal,
@@ -79,18 +79,18 @@ class TitleTest(game_screens.GameWindowTest):
         screen.press("Left", lambda image: self.selected_line(image) == second_by_name, "the list sorted by name")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def test_an_empty_replay_folder_shows_the_notice(self):
         screen = self.screen
         os.makedirs(os.path.join(self.folder, "Replay"), exist_ok=True)
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         screen.choose_title_row(REPLAY_ROW, lambda image: screen.shows(image, NOTICE_POINT, NOTICE), "the notice")
         e2e.tap_seen(self.window, "x", screen.title_frame)  # cancel does nothing here
         self.assertTrue(screen.shows(screen.grab(), NOTICE_POINT, NOTICE))
         screen.press("z", lambda image: screen.title_row(image) == REPLAY_ROW, "the menu again, Replay selected")
         screen.exit_from_title()
-        self.assertEqual(self.game.wait_exit(30), 0)
+        self.assertEqual(self.game.wait_exit(), 0)
 
     def list_shown(self, image):
         """The replay list's header line."""

@@ -17,13 +17,20 @@ import struct
 import subprocess
 import time
 
-DEFAULT_TIMEOUT = 20.0
+# Waits are bounds, never delays: a pass waits only as long as the screen
+# takes. They are wide because the tests run side by side, often beside a
+# build, where Wine and the game run many times slower than alone.
+DEFAULT_TIMEOUT = 60.0
+# A program's first window: Wine's start is the slowest step of all.
+STARTUP_TIMEOUT = 180.0
 # A key let go stays up this long before the next press, so that the game
 # sees it up and the next press of it as a new one.
 KEY_GAP = 0.3
 # A key held this long with no effect on the screen was not taken as a press
-# (the game missed its last release): it is let go and pressed again.
-REPRESS_AFTER = 5.0
+# (the game missed its last release): it is let go and pressed again. Long
+# enough for a fade or a load on a loaded machine, where the effect comes
+# late and a second press would act twice.
+REPRESS_AFTER = 15.0
 # Seconds between two looks at the screen while waiting on it.
 SCREEN_POLL = 0.1
 

@@ -35,7 +35,7 @@ class WorldMapTest(game_screens.GameWindowTest):
         save_path = os.path.join(self.folder, "SaveData", "SaveFile2.sv")
         with open(save_path, "rb") as f:
             saved = f.read()
-        screen.skip_to_title_menu()
+        screen.reach_title_menu()
         screen.choose_title_row(1, lambda image: not screen.title_shown(image), "the title to close")
         screen.wait_world_map(1)
         image = screen.grab()

@@ -2,8 +2,10 @@
 
 #include "bosses/BriselBoss.h"
 #include "bosses/FrogThroat.h"
+#include "bosses/GatrunBoss.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/TarpoBoss.h"
+#include "bosses/VistelBoss.h"
 
 namespace {
 
@@ -29,6 +31,16 @@ void FoldFrogThroat(StateHasher& h, const FrogThroat& t) {
   h.Add(t.idleFrame.Index(), t.struckFrame.Index());
 }
 
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -42,4 +54,6 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
   FoldAs<BriselBoss>(h, actor, FoldBrisel);
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/datagen/Makers.h"
 
@@ -36,6 +38,32 @@ void ClearOutsideOval(Canvas& canvas) {
       const double dy = (y + 0.5 - ry) / ry;
       if (dx * dx + dy * dy > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
     }
+  }
+}
+
+// skyline=H1,H2,...: the picture split into as many equal columns, each
+// kept only up to its height in pixels above the bottom edge and clear over
+// it (a row of pipes of different heights, a figure in the lower part of a
+// tall picture).
+void ClearAboveSkyline(const AssetLine& line, const std::string& text, Canvas& canvas) {
+  std::vector<int> heights;
+  std::istringstream list(text);
+  for (std::string item; std::getline(list, item, ',');) {
+    size_t used = 0;
+    int height = -1;
+    try {
+      height = std::stoi(item, &used);
+    } catch (const std::exception&) {
+    }
+    if (used != item.size() || height < 0 || height > canvas.Height())
+      throw std::runtime_error(line.table + ":" + std::to_string(line.lineNumber) +
+                               ": skyline heights are pixels within the picture, separated by commas");
+    heights.push_back(height);
+  }
+  const int columns = static_cast<int>(heights.size());
+  for (int x = 0; x < canvas.Width(); ++x) {
+    const int kept = heights[static_cast<size_t>(x * columns / canvas.Width())];
+    for (int y = 0; y < canvas.Height() - kept; ++y) canvas.At(x, y) = Rgba{0, 0, 0, 0};
   }
 }
 
@@ -86,5 +114,7 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
     }
   }
   if (line.Param("shape") == "oval") ClearOutsideOval(canvas);
+  const std::string skyline = line.Param("skyline");
+  if (!skyline.empty()) ClearAboveSkyline(line, skyline, canvas);
   canvas.WritePng(outPath);
 }
