@@ -17,10 +17,9 @@ struct BenchArena {
 
 // One line per arena.
 const BenchArena kArenas[] = {
-    {20, "tests/bosses/stages/area0020.txt"},
-    {5010, "tests/bosses/stages/area5010.txt"},
-    {1020, "tests/bosses/stages/area1020.txt"},
-    {2020, "tests/bosses/stages/area2020.txt"},
+    {20, "tests/bosses/stages/area0020.txt"},   {5010, "tests/bosses/stages/area5010.txt"},
+    {1020, "tests/bosses/stages/area1020.txt"}, {2020, "tests/bosses/stages/area2020.txt"},
+    {7031, "tests/bosses/stages/area7031.txt"},
 };
 
 }  // namespace

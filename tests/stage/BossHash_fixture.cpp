@@ -3,6 +3,8 @@
 #include "bosses/BriselBoss.h"
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
+#include "bosses/GourdleBody.h"
+#include "bosses/GourdleBoss.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
@@ -41,6 +43,16 @@ void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
   h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
+void FoldGourdle(StateHasher& h, const GourdleBoss& b) {
+  h.Add(b.phase, b.attackState, b.savedAttackState, b.step, b.phaseCounter, b.hurtCounter, b.spawnTimer, b.hitsLeft);
+  h.Add(b.left, b.top, b.right, b.bottom, b.prevLeft, b.prevBottom, b.libraneX, b.libraneBottom);
+  h.Add(b.bigFrame, b.entranceFrame, b.hurtFrame);
+}
+
+void FoldGourdleBody(StateHasher& h, const GourdleBody& b) {
+  h.Add(b.hasBox, b.harmful, b.left, b.top, b.right, b.bottom, b.prevLeft, b.prevBottom);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -56,4 +68,6 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
   FoldAs<VistelBoss>(h, actor, FoldVistel);
   FoldAs<GatrunBoss>(h, actor, FoldGatrun);
+  FoldAs<GourdleBoss>(h, actor, FoldGourdle);
+  FoldAs<GourdleBody>(h, actor, FoldGourdleBody);
 }
