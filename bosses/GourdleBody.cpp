@@ -1,25 +1,18 @@
 #include "bosses/GourdleBody.h"
 
+#include "actors/Kedama.h"
 #include "bosses/BossContact.h"
 
 void GourdleBody::Follow(float bossCentreX, float bossBottom) {
   prevLeft = hasBox != 0 ? left : bossCentreX - kSize * 0.5f;
   prevBottom = hasBox != 0 ? bottom : bossBottom - kBelowBoss;
-  left = bossCentreX - kSize * 0.5f;
-  right = left + kSize;
-  bottom = bossBottom - kBelowBoss;
-  top = bottom + kSize;
+  PlaceBox(bossCentreX - kSize * 0.5f, bossBottom - kBelowBoss);
   hasBox = 1;
 }
 
 bool GourdleBody::GetBody(float& centreX, float& outLeft, float& outRight, float& outTop, float& outBottom) {
   if (hasBox == 0 || bottom >= kReportedBelow) return false;
-  centreX = (left + right) * 0.5f;
-  outLeft = left;
-  outRight = right;
-  outTop = top;
-  outBottom = bottom;
-  return true;
+  return KedamaGetBody(state, left, top, right, bottom, centreX, outLeft, outRight, outTop, outBottom);
 }
 
 bool GourdleBody::TouchPlayer(Player& player) {
@@ -31,6 +24,5 @@ bool GourdleBody::TouchPlayer(Player& player) {
 
 bool GourdleBody::StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t,
                               std::uint8_t) {
-  return hasBox != 0 && boxLeft < right && boxLeft + boxWidth > left && boxBottom < top &&
-         boxBottom + boxHeight > bottom;
+  return hasBox != 0 && Meets(boxLeft, boxBottom, boxWidth, boxHeight);
 }

@@ -6,15 +6,15 @@
 // boss is beaten it harms no one (the player stands frozen beside it).
 #include <cstdint>
 
-#include "stage/Actor.h"
+#include "actors/BoxActor.h"
 
-class GourdleBody : public AreaActor {
+class GourdleBody : public BoxActor {
  public:
   static constexpr float kSize = 2.0f;
   static constexpr float kBelowBoss = 0.875f;     // its bottom under the boss's bottom
   static constexpr float kReportedBelow = 20.0f;  // a body this low or lower is reported to no one
 
-  GourdleBody() { state = kActorActive; }
+  GourdleBody() : BoxActor(kSize, kSize) { state = kActorActive; }
 
   // Centred on the boss's centre x, its bottom kBelowBoss under the boss's.
   void Follow(float bossCentreX, float bossBottom);
@@ -28,10 +28,6 @@ class GourdleBody : public AreaActor {
 
   std::uint8_t hasBox = 0;
   std::uint8_t harmful = 1;
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
   float prevLeft = 0.0f;
   float prevBottom = 0.0f;
 };

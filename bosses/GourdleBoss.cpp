@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actors/Kedama.h"
 #include "actors/LaunchBullet.h"
 #include "actors/SpawnKedama.h"
 #include "actors/StraightBullet.h"
@@ -185,13 +186,7 @@ void GourdleBoss::Beaten() {
 }
 
 bool GourdleBoss::GetBody(float& centreX, float& outLeft, float& outRight, float& outTop, float& outBottom) {
-  if (state != kActorActive) return false;
-  centreX = CentreX();
-  outLeft = left;
-  outRight = right;
-  outTop = top;
-  outBottom = bottom;
-  return true;
+  return KedamaGetBody(state, left, top, right, bottom, centreX, outLeft, outRight, outTop, outBottom);
 }
 
 bool GourdleBoss::TouchPlayer(Player& player) {
