@@ -20,11 +20,13 @@ void Lift::KeepPreviousBox() {
   prevBottom = bottom;
 }
 
-bool Lift::Carries(const Player& rider) const {
+bool RidesOn(const Player& rider, const Actor& platform) {
   Handle<Actor> ridden;
   ridden.AssignFromWeak(rider.ride);
-  return ridden.Get() == this;
+  return ridden.Get() == &platform;
 }
+
+bool Lift::Carries(const Player& rider) const { return RidesOn(rider, *this); }
 
 bool Lift::Ride(Player& rider) {
   if (Carries(rider)) {

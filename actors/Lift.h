@@ -13,6 +13,9 @@
 // x after the rider has moved.
 void CarryOnTop(float boxLeft, float boxTop, float& x, float& y, float& offset, bool place);
 
+// Whether the rider's ride link names the platform.
+bool RidesOn(const Player& rider, const Actor& platform);
+
 class Lift : public BoxActor {
  public:
   static constexpr float kWidth = 4.0f;

@@ -8,7 +8,11 @@ void SceneTrigger::SetPosition(int column, int row) {
   top = bottom + 0.5f;
 }
 
-void SceneTrigger::Update() {
+bool SceneTrigger::StartWhenNear() {
   if (state == kActorWaiting && IsNearView(left, top, right, bottom, 1.5f)) state = kActorActive;
-  if (state == kActorActive && StartSceneIfFree(make_)) state = kActorFinished;
+  return state == kActorActive && StartSceneIfFree(make_);
+}
+
+void SceneTrigger::Update() {
+  if (StartWhenNear()) state = kActorFinished;
 }

@@ -22,6 +22,9 @@ class SceneTrigger : public AreaActor {
 
  protected:
   explicit SceneTrigger(EventScene* (*make)(const Handle<Controller>&)) : make_(make) {}
+  // Waits for the view, then starts the scene once the slot is free: true
+  // in the update that started it.
+  bool StartWhenNear();
 
  private:
   EventScene* (*make_)(const Handle<Controller>&);

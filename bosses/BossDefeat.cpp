@@ -19,8 +19,16 @@ void DefeatEveryOtherActor(const Actor& boss) {
 }
 
 void HandOverToCourseClear() {
-  gGameState->goalFlag = 1;
-  gGameState->bossClear = 1;
+  RaiseBossClearFlags();
+  StoreCourseClearPictures();
+}
+
+void StoreCourseClearPictures() {
   gGameState->screenPicture1 = gTextureManager->CaptureScreen(0, 0, false);
   gGameState->screenPicture2 = gTextureManager->CaptureScreen(41, 50, true);
+}
+
+void RaiseBossClearFlags() {
+  gGameState->goalFlag = 1;
+  gGameState->bossClear = 1;
 }

@@ -19,3 +19,8 @@ void DefeatEveryOtherActor(const Actor& boss);
 // frame and starts the course clear, which shows the two pictures. Safe to
 // call in every update from then on.
 void HandOverToCourseClear();
+
+// The two halves of the hand-over, for a boss that takes the pictures one
+// update before it raises the flags.
+void StoreCourseClearPictures();
+void RaiseBossClearFlags();

@@ -64,9 +64,13 @@ function(qdv_zpx_conformance target)
 endfunction()
 
 # A GoogleTest program made of every *_test.cpp of a folder, run as one test
-# (natively, or under wine64 for the Windows build).
+# (natively, or under wine64 for the Windows build). SHARDS n runs it as n
+# tests instead, name/0 to name/n-1, each a GoogleTest shard of its cases, so
+# that ctest spreads a long program over the cores and each shard keeps
+# within the time bound. EMULATED_FILTER is a GoogleTest filter for a build
+# whose tests run under an emulator (the 32-bit host build under qemu).
 function(qdv_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;EMULATED_FILTER" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*_fixture.cpp)
   # A folder whose tests have not landed yet must not break the configure.
   if(NOT sources)
@@ -75,8 +79,22 @@ function(qdv_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS "unit;${ARG_LABELS}")
+  set(environment "")
+  if(ARG_EMULATED_FILTER AND QDV_FLAVOR STREQUAL "native32")
+    list(APPEND environment "GTEST_FILTER=${ARG_EMULATED_FILTER}")
+  endif()
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS "unit;${ARG_LABELS}" ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}/${shard} COMMAND ${name})
+    set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 900 LABELS "unit;${ARG_LABELS}"
+      ENVIRONMENT "${shard_environment}")
+  endforeach()
 endfunction()
 
 # A libFuzzer target (fuzz flavor only). The test suite runs each one for a

@@ -122,10 +122,11 @@ AreaLoadResult GameState::LoadArea(int stageId) {
         }
         if (Actor* actor = CreateActor(objectCode)) {
           map.actors.push_back(Handle<Actor>(actor));
+          // Its own handle before its place, which may append other actors.
+          actor->self.Assign(map.actors.back());
           actor->areaMap = &map;
           actor->player = &player;
           actor->SetPosition(column, row);
-          actor->self.Assign(map.actors.back());
         }
       }
     }

@@ -16,11 +16,20 @@ struct BenchArena {
 };
 
 // One line per arena.
+// clang-format off
 const BenchArena kArenas[] = {
-    {20, "tests/bosses/stages/area0020.txt"},   {5010, "tests/bosses/stages/area5010.txt"},
-    {1020, "tests/bosses/stages/area1020.txt"}, {2020, "tests/bosses/stages/area2020.txt"},
+    {20, "tests/bosses/stages/area0020.txt"},
+    {1020, "tests/bosses/stages/area1020.txt"},
+    {2020, "tests/bosses/stages/area2020.txt"},
+    {5010, "tests/bosses/stages/area5010.txt"},
+    {3020, "tests/bosses/stages/area3020.txt"},
+    {4010, "tests/bosses/stages/area4010.txt"},
+    {4030, "tests/bosses/stages/area4030.txt"},
+    {6010, "tests/bosses/stages/area6010.txt"},
+    {5030, "tests/bosses/stages/area5030.txt"},
     {7031, "tests/bosses/stages/area7031.txt"},
 };
+// clang-format on
 
 }  // namespace
 

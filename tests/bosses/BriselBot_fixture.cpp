@@ -7,6 +7,7 @@
 
 #include "actors/Kedama.h"
 #include "bosses/BriselBoss.h"
+#include "tests/bosses/KelvraCourse.h"
 #include "tests/stage/ScriptedPad.h"
 
 namespace {
@@ -21,12 +22,6 @@ constexpr float kMargin = 1.0f / 16.0f;
 constexpr int kStomach = 1;
 constexpr int kReplanEvery = 6;
 constexpr float kBounceSpeed = 0.28125f;  // off a stomped top
-constexpr float kGravity = 0.01953125f;
-constexpr float kFallLimit = -0.375f;
-
-struct Box {
-  float left, top, right, bottom;
-};
 
 struct Drop {
   Box box;
@@ -100,15 +95,12 @@ struct Walker {
   float x;
   float v;
   void Step(int direction) {
-    constexpr float kAcceleration = 1.0f / 64.0f;
-    constexpr float kTurning = 9.0f / 512.0f;
-    constexpr float kFriction = 3.0f / 256.0f;
     if (direction > 0) {
-      v = v > 0.0f ? std::min(v + kAcceleration, kRunSpeed) : v + kTurning;
+      v = v > 0.0f ? std::min(v + kKelvraWalking, kRunSpeed) : v + kKelvraTurning;
     } else if (direction < 0) {
-      v = v < 0.0f ? std::max(v - kAcceleration, -kRunSpeed) : v - kTurning;
+      v = v < 0.0f ? std::max(v - kKelvraWalking, -kRunSpeed) : v - kKelvraTurning;
     } else {
-      v = v > 0.0f ? std::max(v - kFriction, 0.0f) : std::min(v + kFriction, 0.0f);
+      v = v > 0.0f ? std::max(v - kKelvraFriction, 0.0f) : std::min(v + kKelvraFriction, 0.0f);
     }
     x += v;
     if (x < kLeftWall || x > kRightWall - kBodyWidth) {
@@ -254,7 +246,7 @@ class BriselBot {
         drop.Drift();
         if (Meets(drop.box, x, bottom, kStandingHeight)) return false;
       }
-      if (u > 1) vy = std::max(vy - kGravity, kFallLimit);
+      if (u > 1) vy = std::max(vy - kKelvraGravity, kKelvraFallLimit);
       bottom += vy;
     }
     return true;

@@ -329,11 +329,7 @@ TEST_F(Frog, FreezesShakesTakesThePlayerOutsideAndEndsTheStageWithBothPicturesAn
   EXPECT_EQ(crashes, (std::vector<int>{142, 162, 182, 202, 222, 243, 263}));
   EXPECT_EQ(shakes, crashes);
   EXPECT_EQ(bench.Plays("Sound\\brake.wav"), 1);
-  EXPECT_EQ(bench.Scene().state, StageScene::kCourseClear);
-  EXPECT_EQ(bench.State().goalFlag, 1);
-  EXPECT_EQ(bench.State().bossClear, 1);
-  EXPECT_TRUE(bench.State().screenPicture1);
-  EXPECT_TRUE(bench.State().screenPicture2);
+  EXPECT_TRUE(bench.HandedOver());
   EXPECT_EQ(bench.Hero().visible, 0);
   EXPECT_FALSE(Slot(bench, kOutside));
 }

@@ -34,16 +34,6 @@ class BriselFight : public ::testing::Test {
     throat = &bench.Boss<FrogThroat>();
   }
 
-  // The player's box placed as if it had just moved by (dx, dy).
-  void PlayerMoving(float x, float y, float dx, float dy) {
-    Player& hero = bench.Hero();
-    hero.SetPosition(x, y);
-    hero.prevLeft = hero.left - dx;
-    hero.prevRight = hero.right - dx;
-    hero.prevBottom = hero.bottom - dy;
-    hero.prevTop = hero.top - dy;
-  }
-
   // Brisel stunned on the floor at x.
   void StunnedAt(float x) {
     brisel->attackState = BriselBoss::kStunned;
@@ -195,11 +185,11 @@ TEST_F(BriselFight, ContactsByAttackState) {
     pad->Hold(c.contact == kCarryingTouch ? kCarry : 0);
     pad->Update();
     switch (c.contact) {
-      case kStomp: PlayerMoving(brisel->left, brisel->top - 0.125f, 0.0f, -0.25f); break;
+      case kStomp: bench.HeroMoved(brisel->left, brisel->top - 0.125f, 0.0f, -0.25f, kStateInAir); break;
       case kSide:
-      case kCarryingTouch: PlayerMoving(brisel->left - hero.width + 0.125f, brisel->bottom, 0.125f, 0.0f); break;
+      case kCarryingTouch: bench.HeroAtSide(brisel->left, brisel->bottom); break;
       case kRam:
-        PlayerMoving(brisel->left - hero.width - 0.5f, brisel->bottom, 0.0f, 0.0f);
+        bench.HeroMoved(brisel->left - hero.width - 0.5f, brisel->bottom, 0.0f, 0.0f, kStateInAir);
         hero.form = kFormBroom;
         hero.attackActive = 1;
         hero.facing = 1;
@@ -218,7 +208,7 @@ TEST_F(BriselFight, ContactsByAttackState) {
   bench.State().deathFlag = 0;
   brisel->attackState = BriselBoss::kSwoop;
   brisel->carried = 1;
-  PlayerMoving(brisel->left - hero.width + 0.125f, brisel->bottom, 0.125f, 0.0f);
+  bench.HeroAtSide(brisel->left, brisel->bottom);
   brisel->TouchPlayer(hero);
   EXPECT_EQ(bench.State().deathFlag, 0);
 }
@@ -270,9 +260,7 @@ TEST_F(BriselFight, AMissResetsHerWithoutHerAcidAndKeepsTheThroatsHits) {
   bench.State().restartArea = kStomach;
   bench.State().restartX = 14;
   bench.State().restartY = 1;
-  bench.State().deathFlag = 1;
-  ASSERT_LT(bench.runner.FramesUntil(StageScene::kMiss, 10), 10);
-  ASSERT_LT(bench.runner.FramesUntil(StageScene::kPlay, 1000), 1000);
+  ASSERT_TRUE(bench.Miss());
   EXPECT_EQ(bench.State().currentArea, kStomach);
   EXPECT_EQ(brisel->attackState, BriselBoss::kHover);
   EXPECT_EQ(brisel->left, BriselBoss::kLeftX);

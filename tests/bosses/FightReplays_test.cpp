@@ -10,7 +10,12 @@
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/BriselBot.h"
 #include "tests/bosses/FightBot.h"
+#include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
+#include "tests/bosses/HopsaBot.h"
+#include "tests/bosses/MedrelBot.h"
+#include "tests/bosses/PyrellBot.h"
+#include "tests/bosses/QuentaBot.h"
 #include "tests/bosses/TarpoBot.h"
 #include "tests/bosses/VistelBot.h"
 
@@ -26,12 +31,20 @@ struct Fight {
 };
 
 // One line per boss.
+// clang-format off
 const Fight kFights[] = {
     {"Tarpo", 20, TarpoTactics, 15000},
-    {"Brisel", 5010, BriselTactics, 20000, BriselApproach},
     {"Vistel", 1020, VistelTactics, 20000},
     {"Gatrun", 2020, GatrunTactics, 20000, GatrunIntoTheWater},
+    {"Brisel", 5010, BriselTactics, 20000, BriselApproach},
+    {"Frimla", 3020, FrimlaTactics, 6000},
+    {"Medrel", 4010, MedrelTactics, 8000},
+    {"Quenta", 4030, QuentaTactics, 20000},
+    {"Hopsa", 6010, HopsaTactics, 8000},
+    {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
+    {"Pyrell", 5030, PyrellTactics, 12000},
 };
+// clang-format on
 
 class FightReplays : public ::testing::TestWithParam<Fight> {};
 

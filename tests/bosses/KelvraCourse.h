@@ -54,5 +54,5 @@ float Rise(const std::vector<float>& jump, int hold, int k);
 Course HopCourse(const Player& hero, const std::vector<float>& jump, int hold, int diveAt, int updates);
 
 // The direction to hold from from toward to at speed vx: none once a stop
-// would reach it (in the air, held against the drift).
-PadFrame Steer(float from, float vx, float to, bool inTheAir);
+// would reach it (in the air, held against the drift) or once within reach of it.
+PadFrame Steer(float from, float vx, float to, bool inTheAir, float reach = 0.125f);

@@ -42,11 +42,11 @@ Course HopCourse(const Player& hero, const std::vector<float>& jump, int hold, i
   return course;
 }
 
-PadFrame Steer(float from, float vx, float to, bool inTheAir) {
+PadFrame Steer(float from, float vx, float to, bool inTheAir, float reach) {
   const float ahead = to - from;
   const bool toward = (ahead > 0.0f) == (vx > 0.0f) && vx != 0.0f;
   if (toward && vx * vx / (2.0f * (inTheAir ? kKelvraAirBrake : kKelvraFriction)) >= std::fabs(ahead))
     return inTheAir ? Buttons({vx > 0.0f ? kButtonLeft : kButtonRight}) : 0;
-  if (std::fabs(ahead) < 0.125f) return 0;
+  if (std::fabs(ahead) < reach) return 0;
   return Buttons({ahead > 0.0f ? kButtonRight : kButtonLeft});
 }

@@ -32,6 +32,12 @@ ROW_X = 200
 SELECTED = (255, 255, 0xAC)
 # The ground strip under the title, which scrolls by two pixels a frame.
 TITLE_GROUND_Y = 40
+# The title's replay list: its header line (frontend/assets.txt), seen
+# inside the view rectangle LIST_HEADER_RECT (left, bottom, width, height).
+# The chosen replay's line is drawn in SELECTED where the menu's third row
+# is, so the list is told by its header, never by the menu's absence.
+LIST_HEADER = (255, 0xCC, 0xCC)
+LIST_HEADER_RECT = (34, 260, 300, 16)
 # The world map's page of each area (frontend/assets.txt), seen at
 # PAGE_POINT, where no cell, arrow or panel covers it. PAGE_CORNER, also
 # free, is among the last places that the tile fade after a stage uncovers.
@@ -160,6 +166,10 @@ class Screen:
         self.select_title_row(row)
         self.press("z", shown, what)
 
+    def replay_list_shown(self, image):
+        """The replay list's header line."""
+        return self.count(image, *LIST_HEADER_RECT, LIST_HEADER, 12) > 40
+
     def title_frame(self):
         """A row of the title's ground strip: it differs in every frame drawn."""
         image = self.grab()
@@ -189,8 +199,10 @@ class Screen:
                   "the world map" if area is None else "the page of area %d" % area)
 
     def choose_stage(self):
-        """On the world map: plays the cell under the cursor."""
-        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start")
+        """On the world map: plays the cell under the cursor. The stage loads
+        its pictures before its first frame, as long as a program's start
+        takes on a loaded machine."""
+        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start", e2e.STARTUP_TIMEOUT)
 
     def open_stage(self, stage_id):
         """From the logo, through the title's first slot, starts the stage
@@ -308,7 +320,7 @@ class Screen:
         Replay folder as its only one, and plays it from the title's list."""
         put_kept_replay(self.folder, stage_id)
         self.reach_title_menu()
-        self.choose_title_row(REPLAY_ROW, lambda image: self.title_row(image) is None, "the replay list")
+        self.choose_title_row(REPLAY_ROW, self.replay_list_shown, "the replay list")
         self.press("z", lambda image: not self.title_shown(image), "the title to leave for the playback")
 
 

@@ -98,7 +98,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
 
         # The replay list's one row, played: the course clear comes with no
         # key pressed, then the title by itself.
-        screen.choose_title_row(REPLAY_ROW, lambda image: screen.title_row(image) is None, "the replay list")
+        screen.choose_title_row(REPLAY_ROW, screen.replay_list_shown, "the replay list")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
         screen.wait(screen.course_clear_shown, "the replay's course clear", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()

@@ -12,9 +12,8 @@ from game_screens import BLACK, EXIT_ROW, REPLAY_ROW, SELECTED, TITLE_LOGO, WHIT
 import viewer_e2e
 import wine_e2e as e2e
 
-# The replay list's header line, and the notice shown when no replay loads
-# (frontend/assets.txt), seen inside its rectangle.
-LIST_HEADER = (255, 0xCC, 0xCC)
+# The notice shown when no replay loads (frontend/assets.txt), seen inside
+# its rectangle.
 NOTICE = (0xC0, 0xFF, 0x40)
 NOTICE_POINT = (210, 240)
 # Inside the title logo, near the view's centre.
@@ -64,7 +63,7 @@ class TitleTest(game_screens.GameWindowTest):
             path = os.path.join(self.folder, "Replay", "QDV_Replay%04d.rpy" % number)
             viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 9, 9), 30)
         screen.reach_title_menu()
-        screen.choose_title_row(REPLAY_ROW, self.list_shown, "the replay list")
+        screen.choose_title_row(REPLAY_ROW, self.screen.replay_list_shown, "the replay list")
         # The second row is Bert by name (Abel, Bert, Cara) and Cara by score
         # (Bert, Cara, Abel); the keys between, date and stage, are equal,
         # and the list shows no change for them.
@@ -91,10 +90,6 @@ class TitleTest(game_screens.GameWindowTest):
         screen.press("z", lambda image: screen.title_row(image) == REPLAY_ROW, "the menu again, Replay selected")
         screen.exit_from_title()
         self.assertEqual(self.game.wait_exit(), 0)
-
-    def list_shown(self, image):
-        """The replay list's header line."""
-        return self.screen.count(image, 34, 260, 300, 16, LIST_HEADER, 12) > 40
 
     def selected_line(self, image=None):
         """Where the replay list's selected line (view y 200) shows its

@@ -10,6 +10,8 @@ inspection (message-box texts, client sizes, the close box) is done by
 qdv_wintool.exe, built beside the tests; its path comes from QDV_WINTOOL.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -310,49 +312,106 @@ def read_bmp(path):
     return Image(width, height, pixel_at)
 
 
-def _xwd(*args):
-    """xwd's dump of a window. xwd fails with an X error when a window closes
-    while it reads the screen: then it reads again."""
-    for _ in range(5):
-        result = subprocess.run(["xwd", "-silent"] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                timeout=DEFAULT_TIMEOUT)
-        if result.returncode == 0:
-            return result.stdout
-        time.sleep(0.1)
-    raise E2EError("xwd failed: %s" % result.stderr.decode("utf-8", "replace").strip())
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("rest", ctypes.c_byte * 256)]
+
+
+class _Display:
+    """The session's X display, read through Xlib itself: a grab takes a few
+    milliseconds, where a process of xwd took a second at load and a poll
+    could miss a moment of play that lasts one."""
+
+    _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XWindowAttributes)]
+        self.x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window that closes while it is read is an X error, which would
+        # end the process: it is noted, and the read is tried again.
+        self.failed = False
+        self._handler = self._ERROR_HANDLER(self._on_error)
+        self.x.XSetErrorHandler(self._handler)
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            raise E2EError("cannot open the X display %r" % os.environ.get("DISPLAY"))
+
+    def _on_error(self, display, event):
+        self.failed = True
+        return 0
+
+    def grab(self, window):
+        window = window if window is not None else self.x.XDefaultRootWindow(self.display)
+        for _ in range(5):
+            self.failed = False
+            attributes = _XWindowAttributes()
+            image = None
+            if self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
+                image = self.x.XGetImage(self.display, window, 0, 0, attributes.width, attributes.height,
+                                         0xFFFFFFFF, 2)  # all planes, ZPixmap
+            self.x.XSync(self.display, 0)
+            if image and not self.failed:
+                try:
+                    return self._image(image.contents)
+                finally:
+                    self.x.XDestroyImage(image)
+            time.sleep(0.1)
+        raise E2EError("cannot read window %s of the X display" % window)
+
+    @staticmethod
+    def _image(xi):
+        pixel_bytes = xi.bits_per_pixel // 8
+        if pixel_bytes not in (3, 4):
+            raise E2EError("unexpected screen format (%d bits a pixel)" % xi.bits_per_pixel)
+        data = ctypes.string_at(xi.data, xi.bytes_per_line * xi.height)
+        order = "little" if xi.byte_order == 0 else "big"
+        stride = xi.bytes_per_line
+        masks = xi.red_mask, xi.green_mask, xi.blue_mask
+        shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
+
+        def pixel_at(x, y):
+            at = y * stride + x * pixel_bytes
+            value = int.from_bytes(data[at:at + pixel_bytes], order)
+            return tuple((value & mask) >> shift for mask, shift in zip(masks, shifts))
+
+        return Image(xi.width, xi.height, pixel_at)
+
+
+_display = None
+
+
+def _grab(window):
+    global _display
+    if _display is None:
+        _display = _Display()
+    return _display.grab(window)
 
 
 def grab_screen():
     """The whole X screen."""
-    return _xwd_image(_xwd("-root"))
+    return _grab(None)
 
 
 def grab_window(window):
-    """What an X window shows (a quarter of the screen's bytes for the game's
-    window)."""
-    return _xwd_image(_xwd("-id", str(window)))
-
-
-def _xwd_image(data):
-    """An xwd dump of a TrueColor or DirectColor window."""
-    fields = struct.unpack_from(">25I", data, 0)
-    header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
-    bytes_per_line, red_mask, green_mask, blue_mask, ncolors = fields[12], fields[14], fields[15], fields[16], fields[19]
-    pixel_bytes = fields[11] // 8
-    if pixel_bytes not in (3, 4):
-        raise E2EError("unexpected screen format %r" % (fields,))
-    pixels = header_size + ncolors * 12
-    order = "little" if byte_order == 0 else "big"
-
-    def channel(value, mask):
-        return (value & mask) >> ((mask & -mask).bit_length() - 1)
-
-    def pixel_at(x, y):
-        at = pixels + y * bytes_per_line + x * pixel_bytes
-        value = int.from_bytes(data[at:at + pixel_bytes], order)
-        return channel(value, red_mask), channel(value, green_mask), channel(value, blue_mask)
-
-    return Image(width, height, pixel_at)
+    """What an X window shows."""
+    return _grab(int(window))
 
 
 def write_png(image, path):

@@ -1,6 +1,8 @@
 // Loading a stage folder into the GameState's maps.
 #include <gtest/gtest.h>
 
+#include "bosses/PyrellArena.h"
+#include "bosses/PyrellBoss.h"
 #include "engine/ArchiveTable.h"
 #include "engine/DatArchiveWriter.h"
 #include "engine/MusicManager.h"
@@ -183,6 +185,25 @@ TEST(AreaLoader, MapsFromTheArchiveAndLooseFilesBoth) {
   EXPECT_EQ(stage.state->currentArea, 1);
   EXPECT_NE(stage.state->areas[0].BlockAt(2, 0), nullptr);
   EXPECT_NE(stage.state->areas[2].BlockAt(2, 0), nullptr);
+}
+
+// An actor's own handle is set before its place, which may append other
+// actors: the rocking slab makes Pyrell in its place, and each holds itself.
+TEST(AreaLoader, AnActorsSelfIsItsOwnWhenItsPlaceAppendsAnother) {
+  EngineStage stage;
+  WriteMap(stage, "Data\\Area\\Area0044", "a.dat", std::string(kLegend) + "cell P 0 232\nmap a\ngrid\nS..P\nend\n");
+  ASSERT_EQ(stage.state->LoadArea(44), AreaLoadResult::kLoaded);
+  AreaMap& map = stage.state->areas[0];
+  std::vector<Actor*> actors;
+  map.actors.ForEach([&actors](Actor& actor) { actors.push_back(&actor); });
+  ASSERT_EQ(actors.size(), 2u);
+  ASSERT_NE(dynamic_cast<PyrellArena*>(actors[0]), nullptr);
+  ASSERT_NE(dynamic_cast<PyrellBoss*>(actors[1]), nullptr);
+  for (Actor* actor : actors) {
+    Handle<Actor> self;
+    self.AssignFromWeak(actor->self);
+    EXPECT_EQ(self.Get(), actor);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "tests/stage/BossHash.h"
 
 #include "bosses/BriselBoss.h"
+#include "bosses/CapsuleKedama.h"
+#include "bosses/FrimlaBoss.h"
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/GourdleBody.h"
 #include "bosses/GourdleBoss.h"
 #include "bosses/GourdleMini.h"
+#include "bosses/HopsaBoss.h"
+#include "bosses/MedrelBoss.h"
+#include "bosses/MedrelCapsule.h"
+#include "bosses/PyrellArena.h"
+#include "bosses/PyrellBoss.h"
+#include "bosses/QuentaBoss.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 
@@ -15,6 +23,16 @@ void FoldTarpo(StateHasher& h, const TarpoBoss& b) {
   h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
   h.Add(b.vx, b.vy, b.launchSpeed, b.gravity, b.rotation);
   for (int kind : b.attackTable) h.Add(kind);
+}
+
+void FoldVistel(StateHasher& h, const VistelBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
+  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+}
+
+void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
+  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
+  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
 }
 
 // Beyond the carriable kedama's fields, which the kedama hash folds.
@@ -33,14 +51,50 @@ void FoldFrogThroat(StateHasher& h, const FrogThroat& t) {
   h.Add(t.idleFrame.Index(), t.struckFrame.Index());
 }
 
-void FoldVistel(StateHasher& h, const VistelBoss& b) {
-  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom, b.width, b.height);
-  h.Add(b.facingRight, b.vx, b.vy, b.topSpeed, b.acceleration, b.aimAngle, b.wallsLeft);
+// Medrel's fight: her, the bottle outside, her capsules and their kedamas.
+void FoldMedrel(StateHasher& h, const MedrelBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.side, b.attackState, b.phase, b.phaseCounter);
+  h.Add(b.leftColour, b.rightColour, b.throwColumn);
+}
+void FoldMedrelBottle(StateHasher& h, const MedrelBottle& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.sceneStarted);
+}
+void FoldMedrelCapsule(StateHasher& h, const MedrelCapsule& c) {
+  h.Add(c.left, c.top, c.right, c.bottom, c.prevLeft, c.prevTop, c.prevRight, c.prevBottom);
+  h.Add(c.leftColour, c.rightColour, c.rideCounter, c.slideSteps, c.holdTimer, c.slideTarget);
+}
+void FoldCapsuleKedama(StateHasher& h, const CapsuleKedama& k) {
+  h.Add(k.left, k.top, k.right, k.bottom, k.vx, k.vy, k.prevVx, k.prevVy, k.animationCounter);
 }
 
-void FoldGatrun(StateHasher& h, const GatrunBoss& b) {
-  h.Add(b.attackState, b.phase, b.phaseCounter, b.hitsLeft, b.left, b.top, b.right, b.bottom);
-  h.Add(b.hitTaken, b.animationCounter, b.defeatStep, b.currentPipe, b.fallSpeed);
+void FoldFrimla(StateHasher& h, const FrimlaBoss& b) {
+  h.Add(b.left, b.top, b.right, b.bottom, b.facingRight, b.attackState, b.targetX, b.targetY);
+  h.Add(b.startX, b.startY, b.brokeLeft, b.brokeRight, b.justBroke, b.vy, b.fightCounter, b.interval);
+  h.Add(b.phase, b.defeatCounter);
+}
+
+void FoldQuenta(StateHasher& h, const QuentaBoss& b) {
+  h.Add(b.phase, b.counter, b.angle, b.spin, b.maxSpin, b.hitSister, b.attackCounter, b.attacker);
+  h.Add(b.crumbleCounter, b.crumbleStep, b.riderLift);
+  for (int s = 0; s < QuentaBoss::kSisters; ++s) {
+    h.Add(b.hitsLeft[s], b.sisterTimer[s], b.liftSpeedX[s], b.liftSpeedY[s]);
+    h.Add(b.lift[s].left, b.lift[s].top, b.lift[s].right, b.lift[s].bottom);
+    h.Add(b.sister[s].left, b.sister[s].top, b.sister[s].right, b.sister[s].bottom);
+  }
+}
+
+void FoldHopsa(StateHasher& h, const HopsaBoss& b) {
+  h.Add(b.phase, b.counter, b.airborne, b.idleCounter, b.vx, b.vy, b.hitPoints, b.shotSide);
+  h.Add(b.left, b.top, b.right, b.bottom);
+}
+
+void FoldPyrellArena(StateHasher& h, const PyrellArena& a) {
+  h.Add(a.length, a.rockSpeed, a.rockPhase, a.angle, a.previousAngle, a.counter);
+}
+
+void FoldPyrell(StateHasher& h, const PyrellBoss& b) {
+  h.Add(b.distance, b.phase, b.fightState, b.counter, b.facingRight, b.splashed, b.animCounter);
+  h.Add(b.left, b.top, b.right, b.bottom);
 }
 
 void FoldGourdle(StateHasher& h, const GourdleBoss& b) {
@@ -63,11 +117,20 @@ template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fol
 void AddBossState(StateHasher& h, const Actor& actor) {
   // One line per boss.
   FoldAs<TarpoBoss>(h, actor, FoldTarpo);
+  FoldAs<VistelBoss>(h, actor, FoldVistel);
+  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
   FoldAs<GourdleMini>(h, actor, FoldGourdleMini);
   FoldAs<BriselBoss>(h, actor, FoldBrisel);
   FoldAs<FrogThroat>(h, actor, FoldFrogThroat);
-  FoldAs<VistelBoss>(h, actor, FoldVistel);
-  FoldAs<GatrunBoss>(h, actor, FoldGatrun);
+  FoldAs<MedrelBoss>(h, actor, FoldMedrel);
+  FoldAs<MedrelBottle>(h, actor, FoldMedrelBottle);
+  FoldAs<MedrelCapsule>(h, actor, FoldMedrelCapsule);
+  FoldAs<CapsuleKedama>(h, actor, FoldCapsuleKedama);
+  FoldAs<FrimlaBoss>(h, actor, FoldFrimla);
+  FoldAs<QuentaBoss>(h, actor, FoldQuenta);
+  FoldAs<HopsaBoss>(h, actor, FoldHopsa);
+  FoldAs<PyrellArena>(h, actor, FoldPyrellArena);
+  FoldAs<PyrellBoss>(h, actor, FoldPyrell);
   FoldAs<GourdleBoss>(h, actor, FoldGourdle);
   FoldAs<GourdleBody>(h, actor, FoldGourdleBody);
 }
