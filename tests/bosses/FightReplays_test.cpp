@@ -1,5 +1,6 @@
 // Every boss fight won by a bot through the pad, once cleanly and once after
-// a miss, and each live run played back on a fresh stage through a
+// a miss (the last boss's on through the ending), and each live run played
+// back on a fresh stage through a
 // ReplayPad: the play state (the boss's fields, its generator and the slot's
 // scene among it) agrees frame for frame, drawn or not, at frame skips 0
 // and 2.
@@ -12,6 +13,7 @@
 #include "tests/bosses/FightBot.h"
 #include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
+#include "tests/bosses/GourdleBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/PyrellBot.h"
@@ -28,6 +30,9 @@ struct Fight {
   int frames;  // a live run's limit
   // Play before the miss of the run with a miss (none held when null).
   Tactics (*untilMiss)(StageRunner& runner) = nullptr;
+  // The last boss's stage ends through the ending, cleared without the
+  // boss course clear.
+  bool intoTheEnding = false;
 };
 
 // One line per boss.
@@ -43,6 +48,7 @@ const Fight kFights[] = {
     {"Hopsa", 6010, HopsaTactics, 8000},
     {"HopsaKnockedOut", 6010, HopsaKnockOutTactics, 8000},
     {"Pyrell", 5030, PyrellTactics, 12000},
+    {"Gourdle", 7031, GourdleTactics, 8000, GourdleIntoHim, true},
 };
 // clang-format on
 
@@ -62,13 +68,13 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run = PlayLive(runner, fight.stageId,
-                                   FightThroughPad(runner, fight.tactics(runner), missFirst,
-                                                   fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics()),
-                                   fight.frames, live);
+    InputScript input = FightThroughPad(runner, fight.tactics(runner), missFirst,
+                                        fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics());
+    if (fight.intoTheEnding) input = ThroughTheEnding(runner, input);
+    const ReplayRun run = PlayLive(runner, fight.stageId, input, fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
-    EXPECT_EQ(runner.State().bossClear, 1);
+    EXPECT_EQ(runner.State().bossClear, fight.intoTheEnding ? 0 : 1);
     EXPECT_EQ(runner.State().lives, live.lives - (missFirst ? 1 : 0));
     for (const ReplayOptions& options : {Options(false, 0), Options(true, 2)}) {
       const ReplayRun replay = PlayBack(runner, fight.stageId, run.recording, options);

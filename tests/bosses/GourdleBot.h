@@ -7,4 +7,14 @@
 // bullets).
 #include "tests/bosses/FightBot.h"
 
-Tactics GourdleTactics();
+Tactics GourdleTactics(StageRunner& runner);
+
+// Before the miss of the fight's run with a miss: up the same ledges during
+// his entrance and a running jump off the top one into him (touching him
+// harms even then), so that his entrance starts over.
+Tactics GourdleIntoHim(StageRunner& runner);
+
+// A fight's input carried on through the ending that follows the last boss:
+// OK every other frame there, which confirms its course clear and gives the
+// picture show its six presses.
+InputScript ThroughTheEnding(StageRunner& runner, InputScript fight);
