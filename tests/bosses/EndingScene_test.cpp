@@ -89,6 +89,16 @@ TEST_F(Ending, APlayerAlreadyThereTalksOnTheFirstUpdateAndOneFromTheRightWalksLe
   EXPECT_EQ(bench.Hero().facing, 1);
 }
 
+TEST_F(Ending, GivenNoInputItTakesTheStages) {
+  bench.Hero().SetPosition(EndingScene::kStandX, 2.0f);
+  bench.Hero().Freeze();
+  ASSERT_TRUE(StartSceneIfFree([](const Handle<Controller>&) { return new EndingScene(Handle<Controller>()); }));
+  auto& ending = *dynamic_cast<EndingScene*>(bench.State().CurrentArea()->sceneSlot.Get());
+  bench.Frames(2);  // into the scene state, then its first update
+  ASSERT_TRUE(ending.input);
+  EXPECT_EQ(ending.input.Get(), StageController(bench.Hero()).Get());
+}
+
 TEST_F(Ending, InAReplaysPlaybackItEndsAfterTheCourseClearWithResult0) {
   bench.State().replayPlayback = 1;
   EndingScene& ending = Begin(EndingScene::kStandX);
