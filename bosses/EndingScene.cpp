@@ -5,6 +5,7 @@
 #include "engine/MusicManager.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
+#include "engine/TextTokens.h"
 #include "engine/TextureManager.h"
 #include "stage/GameState.h"
 #include "stage/SceneStarter.h"
@@ -23,12 +24,10 @@ constexpr int kPicturePitch = 160;
 constexpr int kPictureStart = 630;  // the first pair's top, above the screen
 constexpr int kFirstPictures = 37;  // Pelbo, Pelbo02 to Pelbo37; then Pelboanother01 to 09
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string PicturePath(int j) {
   if (j == 0) return "Img/Ending/Pelbo[1].png";
-  if (j < kFirstPictures) return "Img/Ending/Pelbo" + TwoDigits(j + 1) + "[1].png";
-  return "Img/Ending/Pelboanother" + TwoDigits(j - kFirstPictures + 1) + "[1].png";
+  if (j < kFirstPictures) return "Img/Ending/Pelbo" + FormatZeroPadded(j + 1, 2) + "[1].png";
+  return "Img/Ending/Pelboanother" + FormatZeroPadded(j - kFirstPictures + 1, 2) + "[1].png";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/SinTable.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
+#include "engine/TextTokens.h"
 #include "engine/TextureManager.h"
 #include "stage/GameState.h"
 #include "stage/SceneStarter.h"
@@ -35,18 +36,17 @@ Handle<Texture> Picture(const std::string& folder, const std::string& name) {
   return gTextureManager->Get("Img\\boss\\" + folder + "\\" + name + ".png");
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace
 
 GourdleBoss::GourdleBoss() : BoxActor(kWidth, kHeight) {
   state = kActorActive;
   PlaceBox(kStartLeft, kStartBottom);
   for (int i = 0; i < 4; ++i) {
-    big.frames[i].SetTexture(Picture("gourdle", "gourdle_big" + TwoDigits(i + 1)), 0, 0);
-    entrance.frames[i].SetTexture(Picture("gourdle", "gourdle_varnel" + TwoDigits(i + 1)), 0, 0);
+    big.frames[i].SetTexture(Picture("gourdle", "gourdle_big" + FormatZeroPadded(i + 1, 2)), 0, 0);
+    entrance.frames[i].SetTexture(Picture("gourdle", "gourdle_varnel" + FormatZeroPadded(i + 1, 2)), 0, 0);
   }
-  for (int i = 0; i < 16; ++i) hurt.frames[i].SetTexture(Picture("gourdle", "gourdle_ouch" + TwoDigits(i + 1)), 0, 0);
+  for (int i = 0; i < 16; ++i)
+    hurt.frames[i].SetTexture(Picture("gourdle", "gourdle_ouch" + FormatZeroPadded(i + 1, 2)), 0, 0);
   librane.SetTexture(Picture("libran", "Librane"), 0, 0);
 }
 

@@ -4,7 +4,10 @@
 // picture show, the curtain and the pictures, and the six OK presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "bosses/EndingScene.h"
 #include "bosses/GourdleBoss.h"
@@ -149,6 +152,25 @@ TEST_F(Ending, TheShowRunsUntilTheSixthOkAndEnds120FramesLaterCleared) {
   EXPECT_EQ(bench.Scene().finished, 1);
   EXPECT_EQ(bench.State().result, 1);
   EXPECT_FALSE(gMusicManager->IsPlaying());
+}
+
+// Gourdle's numbered pictures (made with his arena) and the show's, from the
+// game data.
+TEST_F(Ending, GourdlesAndTheShowsNumberedPicturesAreInTheGameData) {
+  UntilShow(Begin(EndingScene::kStandX));
+  std::vector<std::string> paths = {"Img\\boss\\libran\\Librane.png", "Img/Ending/Pelbo[1].png",
+                                    "Img/Ending/staff.png"};
+  const auto numbered = [&](const std::string& stem, int first, int last, const std::string& tail) {
+    for (int n = first; n <= last; ++n) paths.push_back(stem + (n < 10 ? "0" : "") + std::to_string(n) + tail);
+  };
+  numbered("Img\\boss\\gourdle\\gourdle_big", 1, 4, ".png");
+  numbered("Img\\boss\\gourdle\\gourdle_varnel", 1, 4, ".png");
+  numbered("Img\\boss\\gourdle\\gourdle_ouch", 1, 16, ".png");
+  numbered("Img\\boss\\Libran\\Librop", 1, 3, ".png");
+  numbered("Img/Ending/Pelbo", 2, 37, "[1].png");
+  numbered("Img/Ending/Pelboanother", 1, 9, "[1].png");
+  const std::deque<std::string>& made = bench.runner.engine->Device().TexturesMade();
+  for (const std::string& path : paths) EXPECT_NE(std::find(made.begin(), made.end(), path), made.end()) << path;
 }
 
 TEST(EndingShow, TheCurtainRisesStaysAndFallsOverEachBackground) {
