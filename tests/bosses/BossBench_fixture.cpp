@@ -36,6 +36,7 @@ const BenchArena kArenas[] = {
     {1021, "tests/bosses/stages/area1021.txt"},
     {2021, "tests/bosses/stages/area2021.txt"},
     {7030, "tests/bosses/stages/area7030.txt"},
+    {7031, "tests/bosses/stages/area7031.txt"},
 };
 // clang-format on
 

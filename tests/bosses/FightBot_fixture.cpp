@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "stage/CourseClear.h"
 #include "stage/EventScript.h"

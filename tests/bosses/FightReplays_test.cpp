@@ -1,5 +1,6 @@
 // Every boss fight won by a bot through the pad, once cleanly and once after
-// a miss, and each live run played back on a fresh stage through a
+// a miss (the last boss's on through the ending), and each live run played
+// back on a fresh stage through a
 // ReplayPad: the play state (the boss's fields, its generator and the slot's
 // scene among it) agrees frame for frame, drawn or not, at frame skips 0
 // and 2.
@@ -14,6 +15,7 @@
 #include "tests/bosses/FrimlaBot.h"
 #include "tests/bosses/GatrunBot.h"
 #include "tests/bosses/GhisaBot.h"
+#include "tests/bosses/GourdleBot.h"
 #include "tests/bosses/HopsaBot.h"
 #include "tests/bosses/MedrelBot.h"
 #include "tests/bosses/MondriBot.h"
@@ -38,6 +40,9 @@ struct Fight {
   // Play before the miss of the run with a miss (none held when null).
   Tactics (*untilMiss)(StageRunner& runner) = nullptr;
   bool inScene = false;  // the fight is a scene of its own (FightThroughPad)
+  // The last boss's stage ends through the ending, cleared without the
+  // boss course clear.
+  bool intoTheEnding = false;
 };
 
 // One line per boss.
@@ -62,6 +67,7 @@ const Fight kFights[] = {
     {"Mondri", 1021, MondriTactics, 15000},
     {"Selunai", 2021, SelunaiTactics, 20000, SelunaiUntilMiss},
     {"Chronel", 7030, ChronelTactics, 20000},
+    {"Gourdle", 7031, GourdleTactics, 8000, GourdleIntoHim, false, true},
 };
 // clang-format on
 
@@ -81,14 +87,14 @@ TEST_P(FightReplays, ABotThroughThePadWinsAndThePlaybacksAgreeFrameForFrame) {
     StageRunner runner;
     WriteBenchWorld(runner);
     const ReplayOptions live = Options(true, 0);
-    const ReplayRun run =
-        PlayLive(runner, fight.stageId,
-                 FightThroughPad(runner, fight.tactics(runner), missFirst,
-                                 fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics(), fight.inScene),
-                 fight.frames, live);
+    InputScript input =
+        FightThroughPad(runner, fight.tactics(runner), missFirst,
+                        fight.untilMiss != nullptr ? fight.untilMiss(runner) : Tactics(), fight.inScene);
+    if (fight.intoTheEnding) input = ThroughTheEnding(runner, input);
+    const ReplayRun run = PlayLive(runner, fight.stageId, input, fight.frames, live);
     ASSERT_TRUE(run.finished) << "the bot did not win in " << fight.frames << " updates";
     EXPECT_EQ(runner.State().result, 1);
-    EXPECT_EQ(runner.State().bossClear, 1);
+    EXPECT_EQ(runner.State().bossClear, fight.intoTheEnding ? 0 : 1);
     EXPECT_EQ(runner.State().lives, live.lives - (missFirst ? 1 : 0));
     for (const ReplayOptions& options : {Options(false, 0), Options(true, 2)}) {
       const ReplayRun replay = PlayBack(runner, fight.stageId, run.recording, options);

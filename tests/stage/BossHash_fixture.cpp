@@ -7,6 +7,8 @@
 #include "bosses/FrogThroat.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/GhisaBoss.h"
+#include "bosses/GourdleBody.h"
+#include "bosses/GourdleBoss.h"
 #include "bosses/GourdleMini.h"
 #include "bosses/HopsaBoss.h"
 #include "bosses/LaserKedama.h"
@@ -198,6 +200,16 @@ void FoldChronel(StateHasher& h, const ChronelBoss& b) {
   }
 }
 
+void FoldGourdle(StateHasher& h, const GourdleBoss& b) {
+  h.Add(b.phase, b.attackState, b.savedAttackState, b.step, b.phaseCounter, b.hurtCounter, b.spawnTimer, b.hitsLeft);
+  h.Add(b.left, b.top, b.right, b.bottom, b.prevLeft, b.prevBottom, b.libraneX, b.libraneBottom);
+  h.Add(b.bigFrame, b.entranceFrame, b.hurtFrame);
+}
+
+void FoldGourdleBody(StateHasher& h, const GourdleBody& b) {
+  h.Add(b.hasBox, b.harmful, b.left, b.top, b.right, b.bottom, b.prevLeft, b.prevBottom);
+}
+
 // Folds with fold when the actor is a Boss.
 template <class Boss> void FoldAs(StateHasher& h, const Actor& actor, void (*fold)(StateHasher&, const Boss&)) {
   if (const auto* boss = dynamic_cast<const Boss*>(&actor)) fold(h, *boss);
@@ -232,6 +244,8 @@ void AddBossState(StateHasher& h, const Actor& actor) {
   FoldAs<LaserTurretKedama>(h, actor, FoldLaserTurret);
   FoldAs<LaserKedama>(h, actor, FoldLaserKedama);
   FoldAs<ChronelBoss>(h, actor, FoldChronel);
+  FoldAs<GourdleBoss>(h, actor, FoldGourdle);
+  FoldAs<GourdleBody>(h, actor, FoldGourdleBody);
 }
 
 void AddBossSceneState(StateHasher& h, const EventScene& scene) {
