@@ -221,11 +221,15 @@ TEST_F(SelunaiFight, TurretsRingHerFireOutwardEvery150AndGoWithTheAttack) {
   }
   // Her bursts fire too: red bullets only; the lasers are the turrets'.
   std::vector<int> laserFrames;
-  std::set<const Bullet*> seen;
+  // New: not among the frame before's (a new laser may take the address of
+  // one long gone).
+  std::set<const Bullet*> before;
   for (int frame = 1; frame <= 400; ++frame) {
     if (frame > 1) bench.Frame();
+    std::set<const Bullet*> now;
     for (LaserBeam* laser : OfKind<LaserBeam>(Room().bullets)) {
-      if (!seen.insert(laser).second) continue;
+      now.insert(laser);
+      if (before.count(laser) != 0) continue;
       if (laser->originX != turrets[0]->placeX || laser->originY != turrets[0]->placeY) continue;
       laserFrames.push_back(frame);
       EXPECT_LE(std::abs(Turn(laser->angle, turrets[0]->outwardAngle)), 64);
@@ -234,6 +238,7 @@ TEST_F(SelunaiFight, TurretsRingHerFireOutwardEvery150AndGoWithTheAttack) {
       EXPECT_EQ(laser->activeTo, 120);
       EXPECT_EQ(laser->additive, 1);
     }
+    before = now;
   }
   EXPECT_EQ(laserFrames, (std::vector<int>{90, 240, 390}));
   EXPECT_EQ(OfKind<LaserTurretKedama>(Room().actors).size(), 24u) << "made once";
