@@ -160,11 +160,7 @@ void VulpaBoss::ComeOut() {
   const float centreY = (bottom + top) * 0.5f;
   for (int i = 0; i < 2 * (kHits - hitsLeft); ++i) {
     LaunchBullet<ArcBullet>([&](ArcBullet& bullet) {
-      bullet.SetImage("cyan.png", 16.0f, 16.0f, 0);
-      bullet.SetBox(centreX, centreY, 0.25f, 0.25f);
-      bullet.spin = 1;
-      bullet.frameCounter = 0;
-      bullet.spinStep = 128;
+      bullet.SetSpinningBall(centreX, centreY);
       bullet.SetVelocity(7.0f / 16.0f, 0.0f, random->NextInt(1536, 0) + 256, -1.0f / 64.0f);
     });
   }
