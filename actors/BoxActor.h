@@ -24,6 +24,11 @@ class BoxActor : public AreaActor {
     left = newLeft;
     right = newLeft + width;
   }
+  // The box centred on centreX, standing on newBottom.
+  void PlaceCentred(float centreX, float newBottom) {
+    SetLeft(centreX - width * 0.5f);
+    SetBottom(newBottom);
+  }
   float CentreX() const { return (left + right) * 0.5f; }
   // The box (bottom-left corner, size) overlaps this one; touching edges
   // do not count.

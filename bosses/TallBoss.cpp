@@ -5,4 +5,4 @@ void TallBoss::SetPosition(int column, int row) {
   ReturnHome();
 }
 
-void TallBoss::ReturnHome() { PlaceBox(static_cast<float>(x) + 1.0f - kWidth * 0.5f, static_cast<float>(y)); }
+void TallBoss::ReturnHome() { PlaceCentred(static_cast<float>(x) + 1.0f, static_cast<float>(y)); }
