@@ -5,6 +5,14 @@ void ArcBullet::SetVelocity(float x, float y, int angle, float fall) {
   gravity = fall;
 }
 
+void ArcBullet::SetSpinningBall(float centreX, float centreY) {
+  SetImage("cyan.png", 16.0f, 16.0f, 0);
+  SetBox(centreX, centreY, 0.25f, 0.25f);
+  spin = 1;
+  frameCounter = 0;
+  spinStep = 128;
+}
+
 void ArcBullet::Update() {
   vy += gravity;
   Move();

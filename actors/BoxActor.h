@@ -14,6 +14,21 @@ class BoxActor : public AreaActor {
     bottom = boxBottom;
     top = boxBottom + height;
   }
+  // The box moved, its size kept: the top follows the bottom, the right the
+  // left.
+  void SetBottom(float newBottom) {
+    bottom = newBottom;
+    top = newBottom + height;
+  }
+  void SetLeft(float newLeft) {
+    left = newLeft;
+    right = newLeft + width;
+  }
+  // The box centred on centreX, standing on newBottom.
+  void PlaceCentred(float centreX, float newBottom) {
+    SetLeft(centreX - width * 0.5f);
+    SetBottom(newBottom);
+  }
   float CentreX() const { return (left + right) * 0.5f; }
   // The box (bottom-left corner, size) overlaps this one; touching edges
   // do not count.

@@ -1,6 +1,7 @@
 #include "actors/DuskelSceneTrigger.h"
 
 #include "actors/SceneTrigger.h"
+#include "bosses/DuskelScene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 

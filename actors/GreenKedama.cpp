@@ -81,11 +81,7 @@ void GreenKedama::Throw() {
   const float centreX = CentreX();
   const float centreY = (top + bottom) * 0.5f;
   LaunchBullet<ArcBullet>([&](ArcBullet& bullet) {
-    bullet.SetImage("cyan.png", 16.0f, 16.0f, 0);
-    bullet.SetBox(centreX, centreY, 0.25f, 0.25f);
-    bullet.spin = 1;
-    bullet.frameCounter = 0;
-    bullet.spinStep = 128;
+    bullet.SetSpinningBall(centreX, centreY);
     bullet.SetVelocity(speed, 0.375f, 0, -1.0f / 64.0f);
   });
 }

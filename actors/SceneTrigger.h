@@ -4,7 +4,7 @@
 // the scene slot taken waits, armed, for the next frame: the running scene
 // is never pushed out.
 #include "bosses/BriselScene.h"
-#include "bosses/EventSceneStandIns.h"
+#include "bosses/SelunaiScene.h"
 #include "stage/Actor.h"
 #include "stage/SceneStarter.h"
 

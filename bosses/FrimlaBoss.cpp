@@ -33,7 +33,7 @@ void Bind(Drawable& picture, const char* path) { picture.SetTexture(gTextureMana
 
 }  // namespace
 
-FrimlaBoss::FrimlaBoss() {
+FrimlaBoss::FrimlaBoss() : BoxActor(kWidth, kHeight) {
   state = kActorActive;
   Bind(stand, "Img\\boss\\frimla\\frimla_003.png");
   Bind(cast, "Img\\boss\\frimla\\frimla_002.png");
@@ -43,14 +43,7 @@ FrimlaBoss::FrimlaBoss() {
 
 void FrimlaBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  PlaceBox(static_cast<float>(column) + 1.0f, static_cast<float>(row));
-}
-
-void FrimlaBoss::PlaceBox(float centreX, float newBottom) {
-  left = centreX - kWidth * 0.5f;
-  right = left + kWidth;
-  bottom = newBottom;
-  top = bottom + kHeight;
+  PlaceCentred(static_cast<float>(column) + 1.0f, static_cast<float>(row));
 }
 
 void FrimlaBoss::Update() {
@@ -128,10 +121,10 @@ void FrimlaBoss::Shoot() {
 void FrimlaBoss::Leap() {
   if (fightCounter < static_cast<unsigned int>(kLeapFrames)) {
     const float step = static_cast<float>(fightCounter) / static_cast<float>(kLeapFrames);
-    PlaceBox(startX + step * (targetX - startX), startY + step * (targetY - startY));
+    PlaceCentred(startX + step * (targetX - startX), startY + step * (targetY - startY));
     return;
   }
-  PlaceBox(targetX, targetY);
+  PlaceCentred(targetX, targetY);
   brokeLeft = brokeRight = justBroke = 0;
   vy = 0.0f;
   fightCounter = 0;
@@ -205,7 +198,7 @@ void FrimlaBoss::Reset() {
   brokeLeft = brokeRight = justBroke = 0;
   interval = kFirstInterval;
   state = kActorActive;
-  PlaceBox(static_cast<float>(x) + 1.0f, static_cast<float>(y));
+  PlaceCentred(static_cast<float>(x) + 1.0f, static_cast<float>(y));
 }
 
 bool FrimlaBoss::StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t,

@@ -8,10 +8,10 @@
 // fatal. Each round she shoots a frame sooner.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
-#include "stage/Actor.h"
 
-class FrimlaBoss : public AreaActor {
+class FrimlaBoss : public BoxActor {
  public:
   enum Attack : int { kShooting = 0, kLeaping = 1, kDropping = 2, kLanded = 3 };
   enum Phase : int { kStart = 0, kSetUp = 1, kFight = 2, kDefeat = 3, kHandOver = 4 };
@@ -44,12 +44,6 @@ class FrimlaBoss : public AreaActor {
   bool StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t facing,
                    std::uint8_t lob) override;
 
-  float CentreX() const { return (left + right) * 0.5f; }
-
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
   std::uint8_t facingRight = 0;
   int attackState = kShooting;
   float targetX = 0.0f;
@@ -75,7 +69,6 @@ class FrimlaBoss : public AreaActor {
   void MeetCell(int column, int r, std::uint8_t& broke);
   void Defeat();
   void FacePlayer();
-  void PlaceBox(float centreX, float newBottom);
   bool Casting() const;
 
   Drawable stand;

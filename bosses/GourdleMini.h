@@ -22,6 +22,9 @@ class GourdleMini : public CarriableKedama {
   void Draw() override;
   void InteractWithActors() override { CarriableInteract(*this, mode, true, left, top, right, bottom, vx); }
   void Reset() override;
+  // Felled once: Gourdle's last hit fells a thrown mini inside its own
+  // throw, whose strike then fells it again.
+  bool Defeat(std::uint8_t facing) override { return state == kActorFinished || CarriableKedama::Defeat(facing); }
 
   float prevVy = 0.0f;
   std::uint8_t stunnedFacing = 0;  // stomped while walking right

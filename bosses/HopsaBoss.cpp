@@ -36,7 +36,7 @@ constexpr int kFloorRows = 3;
 
 }  // namespace
 
-HopsaBoss::HopsaBoss() : walkFrame(walk.frames) {
+HopsaBoss::HopsaBoss() : BoxActor(kWidth, kHeight), walkFrame(walk.frames) {
   state = kActorActive;
   for (int i = 0; i < 6; ++i) walk.frames[i].SetTexture(gTextureManager->Get(kWalkPictures[i]), 0, 0);
   down.SetTexture(gTextureManager->Get("Img\\boss\\hopsa\\hqz_downb.png"), 0, 0);
@@ -46,18 +46,7 @@ HopsaBoss::~HopsaBoss() { gBoltCount = 0; }
 
 void HopsaBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  PlaceBox(static_cast<float>(column) + 1.0f, static_cast<float>(row));
-}
-
-void HopsaBoss::PlaceBox(float centreX, float newBottom) {
-  left = centreX - kWidth * 0.5f;
-  right = left + kWidth;
-  SetBottom(newBottom);
-}
-
-void HopsaBoss::SetBottom(float newBottom) {
-  bottom = newBottom;
-  top = bottom + kHeight;
+  PlaceCentred(static_cast<float>(column) + 1.0f, static_cast<float>(row));
 }
 
 int HopsaBoss::WalkInterval() const { return std::max(static_cast<int>(15.0f - 10.0f * std::fabs(vx)), 1); }
@@ -229,7 +218,7 @@ void HopsaBoss::Reset() {
   counter = 0;
   airborne = 0;
   vx = vy = 0.0f;
-  PlaceBox(static_cast<float>(x) + 1.0f, static_cast<float>(y));
+  PlaceCentred(static_cast<float>(x) + 1.0f, static_cast<float>(y));
 }
 
 bool HopsaBoss::StruckByBox(float boxLeft, float boxBottom, float boxWidth, float boxHeight, std::uint8_t facing,

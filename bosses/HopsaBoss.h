@@ -9,13 +9,13 @@
 // the stage's bolt counter (gBoltCount) to 0.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
 #include "engine/FrameSet.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
-#include "stage/Actor.h"
 
-class HopsaBoss : public AreaActor {
+class HopsaBoss : public BoxActor {
  public:
   enum Phase : int { kHold = 0, kTalk = 1, kFight = 2, kDefeat = 3 };
   static constexpr float kWidth = 0.875f;
@@ -58,10 +58,6 @@ class HopsaBoss : public AreaActor {
   int hitPoints = kHitPoints;
   std::uint8_t shotSide = 0;  // the facing of the last shot that struck her
   Handle<MersenneTwister> random;
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
 
  private:
   void Hold();
@@ -75,8 +71,6 @@ class HopsaBoss : public AreaActor {
   void StartFall();
   void Defeat();
   void OpenFloor();
-  void PlaceBox(float centreX, float newBottom);
-  void SetBottom(float newBottom);
   void FacePlayer();
 
   FrameSet<6> walk;

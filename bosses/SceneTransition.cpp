@@ -1,8 +1,8 @@
 #include "bosses/SceneTransition.h"
 
-void SceneTransition::Start(int type, std::uint32_t drawOrder) {
+void SceneTransition::Start(int type, std::uint32_t drawOrder, int frames) {
   controller.Reset(new TransitionController(drawOrder));
-  controller->Start(type, kFrames);
+  controller->Start(type, frames);
 }
 
 bool SceneTransition::Run() {

@@ -17,10 +17,11 @@ class SceneTransition {
  public:
   static constexpr int kFrames = 40;
 
-  // A new controller of that draw order, started as type over kFrames.
-  void Start(int type, std::uint32_t drawOrder);
+  // A new controller of that draw order, started as type over frames.
+  void Start(int type, std::uint32_t drawOrder, int frames = kFrames);
   // One step of the running transition; true once it is over (its task
-  // dead), which the 41st step after the start is. False when none runs.
+  // dead), which the step after the last frame is (the 41st of kFrames).
+  // False when none runs.
   bool Run();
   // The transition as it stands; nothing when none is held.
   void Draw() const;

@@ -26,8 +26,9 @@ void StagedScene::Silence() {
   gSoundManager->Stop();
 }
 
-void StagedScene::DrawField(bool withLists) const {
-  AreaMap& map = *areaMap;
+void StagedScene::DrawField(bool withLists) const { DrawMapField(*areaMap, withLists); }
+
+void DrawMapField(AreaMap& map, bool withLists) {
   map.background.Draw();
   gGameState->DrawTiles();
   map.actors.ForEach([](Actor& actor) { actor.Draw(); });

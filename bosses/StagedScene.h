@@ -40,7 +40,12 @@
 #include "stage/EventScene.h"
 #include "stage/EventScript.h"
 
+class AreaMap;
 class Sprite;
+
+// The map as play shows it under the player: its background, tiles and
+// actors, and with withLists its player shots and items and its bullets.
+void DrawMapField(AreaMap& map, bool withLists);
 
 class StagedScene : public EventScene {
  public:

@@ -36,7 +36,7 @@ void Bind(Drawable& picture, const std::string& name) {
 
 }  // namespace
 
-TarpoBoss::TarpoBoss() {
+TarpoBoss::TarpoBoss() : BoxActor(kWidth, kHeight) {
   state = kActorActive;
   Bind(stand, "tarpo1");
   for (int i = 0; i < 4; ++i) Bind(spin[i], "tarpo" + std::to_string(i + 1));
@@ -46,18 +46,7 @@ TarpoBoss::TarpoBoss() {
 
 void TarpoBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
-  PlaceBox(static_cast<float>(column) + 1.0f, static_cast<float>(row));
-}
-
-void TarpoBoss::PlaceBox(float centreX, float newBottom) {
-  left = centreX - kWidth * 0.5f;
-  right = left + kWidth;
-  SetBottom(newBottom);
-}
-
-void TarpoBoss::SetBottom(float newBottom) {
-  bottom = newBottom;
-  top = bottom + kHeight;
+  PlaceCentred(static_cast<float>(column) + 1.0f, static_cast<float>(row));
 }
 
 float TarpoBoss::SpeedFactor() const { return static_cast<float>(kHits - hitsLeft) / 36.0f + 0.25f; }
@@ -101,7 +90,7 @@ void TarpoBoss::StartAttack() {
   const float w = SpeedFactor();
   const int kind = NextAttackKind();
   phaseCounter = 0;
-  PlaceBox(kGaps[kind].x, kGaps[kind].y);
+  PlaceCentred(kGaps[kind].x, kGaps[kind].y);
   switch (kind) {
     case 0:
       attackState = kRolling;
@@ -222,7 +211,7 @@ void TarpoBoss::Reset() {
   phaseCounter = 0;
   vx = vy = 0.0f;
   rotation = 0;
-  PlaceBox(static_cast<float>(x) + 1.0f, static_cast<float>(y));
+  PlaceCentred(static_cast<float>(x) + 1.0f, static_cast<float>(y));
   if (hitsLeft == 0) {
     hitsLeft = 1;
     phase = kBossFight;

@@ -7,12 +7,12 @@
 // attacks grow faster as the hits fall. Beaten, she hops off the screen and
 // the stage ends in the boss course clear. A lobbed shot stuns her without
 // a hit.
+#include "actors/BoxActor.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
-#include "stage/Actor.h"
 
-class TarpoBoss : public AreaActor {
+class TarpoBoss : public BoxActor {
  public:
   enum Attack : int { kRising = 0, kRolling = 1, kBouncing = 2, kLeaping = 3, kStunned = 4 };
   static constexpr int kHits = 9;
@@ -53,10 +53,6 @@ class TarpoBoss : public AreaActor {
   int hitsLeft = kHits;
   Handle<MersenneTwister> random;
   int rotation = 0;  // of the body; the spin frame while rising
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
 
  private:
   void SetUp();
@@ -68,8 +64,6 @@ class TarpoBoss : public AreaActor {
   void Leap();
   void Stun();
   void TakeHit();
-  void PlaceBox(float centreX, float newBottom);
-  void SetBottom(float newBottom);
   void DrawGaps(float viewX, float viewY);
 
   Drawable stand;

@@ -20,7 +20,9 @@ template <int N> void BindNumbered(AnimatedSet<N>& set, const std::string& stem)
   for (int i = 0; i < N; ++i) Bind(set.frames.frames[i], stem + std::to_string(i + 1));
 }
 
-void BindForm(FormPictures& set, char letter) {
+}  // namespace
+
+void BindFormPictures(FormPictures& set, char letter) {
   const std::string form = std::string(1, letter) + "_";
   Bind(set.stand, form + "stand");
   Bind(set.sit, form + "sit");
@@ -32,12 +34,10 @@ void BindForm(FormPictures& set, char letter) {
   BindNumbered(set.carryRun, form + "h_dash");
 }
 
-}  // namespace
-
 PlayerPictures::PlayerPictures() {
-  BindForm(normal, 'n');
-  BindForm(orb, 'h');
-  BindForm(broom, 'b');
+  BindFormPictures(normal, 'n');
+  BindFormPictures(orb, 'h');
+  BindFormPictures(broom, 'b');
   Bind(orbThrow, "h_atack");
   Bind(broomSwing[0], "b_attack1");
   Bind(broomSwing[1], "b_attack2");

@@ -33,6 +33,10 @@ struct FormPictures {
   AnimatedSet<3> carryRun;
 };
 
+// Binds a form's pictures, "Img\Kelvra\" + its letter + "_stand.png" and
+// the others (nothing while no texture manager exists).
+void BindFormPictures(FormPictures& set, char letter);
+
 // How a picture's quad is changed from the plain 64 x 64 one on the feet.
 enum class QuadShape {
   kPlain,

@@ -7,6 +7,7 @@
 // outermost walk ends; and the visited object lives until its visit returns.
 #include <cstddef>
 #include <list>
+#include <vector>
 
 #include "engine/Handle.h"
 
@@ -32,6 +33,14 @@ template <class T> class StageList {
     return live;
   }
   bool empty() const { return size() == 0; }
+  // Shares of the live entries, in order: they stay alive and in this order
+  // whatever the list does later.
+  std::vector<Handle<T>> Snapshot() const {
+    std::vector<Handle<T>> live;
+    for (const Handle<T>& entry : entries_)
+      if (entry) live.push_back(entry);
+    return live;
+  }
   // Releases every entry.
   void clear() {
     for (Handle<T>& entry : entries_) entry.Release();

@@ -82,9 +82,11 @@ qdv_xvfb_start() {
 # files over 64 KB (the program files under drive_c, the bulk of it, which
 # nothing writes) are hard links to the project prefix's, where both lie on
 # one file system; the rest (the registry, the settings) are copies. The
-# temporary folders start empty: programs running in the project prefix make
-# and delete files there while it is copied. A server still running in an
-# earlier prefix there is ended first.
+# temporary folders start empty, and a registry save in progress (reg*.tmp,
+# which the wineserver renames over a .reg file; those are copied last) is
+# left out: programs running in the project prefix make and delete such
+# files while it is copied. A server still running in an earlier prefix
+# there is ended first.
 qdv_wine_own_prefix() {
   local prefix=$1
   qdv_wine_init
@@ -95,7 +97,7 @@ qdv_wine_own_prefix() {
   files=$(mktemp)
   (
     cd "$WINEPREFIX"
-    local -a lasting=(. '(' -ipath './drive_c/users/*/temp/*' -o -ipath './drive_c/windows/temp/*' ')' -prune -o)
+    local -a lasting=(. '(' -ipath './drive_c/users/*/temp/*' -o -ipath './drive_c/windows/temp/*' -o -name 'reg*.tmp' ')' -prune -o)
     find "${lasting[@]}" -type d -print0 | (cd "$prefix" && xargs -0 mkdir -p)
     find "${lasting[@]}" ! -type d -print0 >"$files"
     xargs -0 cp -al --parents -t "$prefix" <"$files" 2>/dev/null ||

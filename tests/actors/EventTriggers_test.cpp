@@ -5,6 +5,8 @@
 #include "actors/DuskelSceneTrigger.h"
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
+#include "bosses/DuskelScene.h"
+#include "bosses/OviStageScene.h"
 #include "tests/actors/KedamaRig.h"
 
 namespace {
@@ -43,9 +45,9 @@ TEST_F(Triggers, TheConversationTriggersFireOnceInTheFrameTheyComeNearTheView) {
     EXPECT_EQ(Slot()->areaMap, rig.stage.state->CurrentArea());
     EXPECT_EQ(Slot()->player, &rig.player);
     // Built with the stage's controller (the tongue gives it to its talk).
-    const auto* tongue = dynamic_cast<BriselScene*>(Slot().Get());
-    const auto* standIn = dynamic_cast<StandInEventScene*>(Slot().Get());
-    EXPECT_EQ(brisel ? tongue->script->input.Get() : standIn->input.Get(), rig.player.input.Get());
+    const Controller* input = brisel ? dynamic_cast<BriselScene&>(*Slot()).script->input.Get()
+                                     : dynamic_cast<SelunaiScene&>(*Slot()).input.Get();
+    EXPECT_EQ(input, rig.player.input.Get());
   }
 }
 

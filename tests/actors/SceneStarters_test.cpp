@@ -10,7 +10,10 @@
 #include "actors/OviStageTrigger.h"
 #include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
+#include "bosses/DuskelScene.h"
 #include "bosses/GatrunBoss.h"
+#include "bosses/OviStageScene.h"
+#include "bosses/SelunaiScene.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"
 #include "stage/EventRunner.h"
@@ -28,10 +31,13 @@ struct Starter {
   std::function<const Controller*(const EventScene& scene)> inputOf;
 };
 
-// The controller a trigger's scene was built with: a stand-in keeps it, a
-// talking scene gives it to its script.
-const Controller* InputOf(const StandInEventScene& scene) { return scene.input.Get(); }
+// The controller a trigger's scene was built with: a talking scene gives it
+// to its script.
 const Controller* InputOf(const StagedScene& scene) { return scene.script->input.Get(); }
+// Selunai's room change keeps it: her talk is her own.
+const Controller* InputOf(const SelunaiScene& scene) { return scene.input.Get(); }
+// The flying stage keeps the stage's input as its frozen player's own.
+const Controller* InputOf(const OviStageScene& scene) { return scene.field.player.savedInput.Get(); }
 
 template <class Trigger, class Scene> Starter TriggerStarter(const char* name, ActorState doneState) {
   return {name,

@@ -16,11 +16,14 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/PadFrame.h"
 #include "stage/StageScene.h"
 #include "tests/stage/ScriptedPad.h"
 #include "tests/support/stage/StageRunner.h"
+
+class EventScript;
 
 // Writes the stand-in world (every stage folder and event script, as the
 // game data holds them) into the runner's base folder, and the bench's copy
@@ -55,6 +58,8 @@ class BossBench {
   // Whether the scene slot holds a talk on the script of that path (as
   // the stage's folder stores it, such as "Data/Event/TarpoEvent.dat").
   bool TalkRuns(const std::string& scriptPath);
+  // Whether the script reads the file of that path (as TalkRuns names it).
+  bool ScriptIs(const EventScript& script, const std::string& scriptPath);
   // The player's box with its bottom-left corner at (left, bottom), after
   // an update that moved it by (dx, dy), in the motion state: as a contact
   // slot judges it. Over a boss's box (left, top): coming down on its left
@@ -85,3 +90,12 @@ class BossBench {
   StageRunner runner;
   Handle<ScriptedPad> pad;
 };
+
+// The objects of a list (a map's actors or bullets) that are a T, in order.
+template <class T, class Base> std::vector<T*> OfKind(StageList<Base>& list) {
+  std::vector<T*> found;
+  list.ForEach([&found](Base& object) {
+    if (auto* kind = dynamic_cast<T*>(&object)) found.push_back(kind);
+  });
+  return found;
+}

@@ -27,6 +27,16 @@ const BenchArena kArenas[] = {
     {4030, "tests/bosses/stages/area4030.txt"},
     {6010, "tests/bosses/stages/area6010.txt"},
     {5030, "tests/bosses/stages/area5030.txt"},
+    {6011, "tests/bosses/stages/area6011.txt"},
+    {4011, "tests/bosses/stages/area4011.txt"},
+    {5011, "tests/bosses/stages/area5011.txt"},
+    {6030, "tests/bosses/stages/area6030.txt"},
+    {2011, "tests/bosses/stages/area2011.txt"},
+    {3021, "tests/bosses/stages/area3021.txt"},
+    {1021, "tests/bosses/stages/area1021.txt"},
+    {2021, "tests/bosses/stages/area2021.txt"},
+    {7030, "tests/bosses/stages/area7030.txt"},
+    {7031, "tests/bosses/stages/area7031.txt"},
 };
 // clang-format on
 
@@ -70,8 +80,11 @@ int BossBench::PassTalk(int limit) {
 
 bool BossBench::TalkRuns(const std::string& scriptPath) {
   const auto* talk = dynamic_cast<const EventRunner*>(State().CurrentArea()->sceneSlot.Get());
-  if (talk == nullptr) return false;
-  const ByteBuffer script = talk->script->file->GetData();
+  return talk != nullptr && ScriptIs(*talk->script, scriptPath);
+}
+
+bool BossBench::ScriptIs(const EventScript& talk, const std::string& scriptPath) {
+  const ByteBuffer script = talk.file->GetData();
   return std::vector<std::uint8_t>(script.Data(), script.Data() + script.Size()) == runner.folder.Read(scriptPath);
 }
 

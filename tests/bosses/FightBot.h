@@ -21,10 +21,13 @@ using Tactics = std::function<PadFrame(StageScene& scene)>;
 // scene runs (each wait of the talk passed in a frame), OK pressed every
 // other frame in the course clear (its tally is confirmed once it counts
 // presses), and the tactics in play. With missFirst play is left to
-// untilMiss until the player's first miss; an empty untilMiss holds nothing,
-// so that the boss gets one hit in before the fight (a boss whose body does
-// no harm needs a player who walks into harm).
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss = nullptr);
+// untilMiss until the player's first miss (a life lost); an empty untilMiss
+// holds nothing, so that the boss gets one hit in before the fight (a boss
+// whose body does no harm needs a player who walks into harm). A fight that
+// is itself a scene (inScene: the flying stage) gets the tactics while its
+// scene runs, once it is to be fought.
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss = nullptr,
+                            bool inScene = false);
 
 // Kelvra's jump from a standstill with the jump button held, as a stage
 // plays it on a flat floor: the height of her box's bottom above the floor

@@ -2,18 +2,20 @@
 
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "stage/CourseClear.h"
 #include "stage/EventScript.h"
 #include "tests/stage/ScriptedPad.h"
 
-InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss) {
+InputScript FightThroughPad(StageRunner& runner, Tactics tactics, bool missFirst, Tactics untilMiss, bool inScene) {
   auto missed = std::make_shared<bool>(!missFirst);
-  return [&runner, tactics, untilMiss, missed](int frame) -> PadFrame {
+  auto startLives = std::make_shared<int>(-1);
+  return [&runner, tactics, untilMiss, missed, startLives, inScene](int frame) -> PadFrame {
     StageScene& scene = runner.Scene();
+    if (*startLives < 0) *startLives = scene.gameState.lives;
+    if (scene.gameState.lives < *startLives) *missed = true;
     switch (scene.state) {
-      case StageScene::kAreaScene: return Buttons({EventScript::kSkipButton});
+      case StageScene::kAreaScene: return inScene && *missed ? tactics(scene) : Buttons({EventScript::kSkipButton});
       case StageScene::kCourseClear: return frame % 2 == 0 ? Buttons({CourseClear::kConfirmButton}) : 0;
       case StageScene::kMiss: *missed = true; return 0;
       case StageScene::kPlay:

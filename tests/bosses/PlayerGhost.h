@@ -9,6 +9,7 @@
 //   for (int i = 0; i < 60; ++i) ghost.Step(Buttons({kButtonRight}));
 #include "engine/Handle.h"
 #include "engine/PadFrame.h"
+#include "stage/Actor.h"
 #include "stage/Player.h"
 #include "tests/stage/ScriptedPad.h"
 

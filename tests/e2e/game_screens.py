@@ -126,7 +126,10 @@ class Screen:
     # The logo and the title.
 
     def wait_logo(self):
-        self.wait(lambda image: self.shows(image, (100, 400), LOGO), "the logo", e2e.STARTUP_TIMEOUT)
+        """The logo, or the title after it: on a busy machine the logo can
+        pass between two looks at the screen."""
+        self.wait(lambda image: self.shows(image, (100, 400), LOGO) or self.title_shown(image), "the logo",
+                  e2e.STARTUP_TIMEOUT)
 
     def title_shown(self, image):
         """The title logo, uncovered up to its corner."""

@@ -1,4 +1,4 @@
-// The stand-in stages of the special enemies and the triggers, played from
+// The stand-in stages of the special enemies, played from
 // their key scripts (tests/replays): each clears its stage, and its
 // recording replays frame for frame, drawn or not, at frame skips 0 and 2.
 // Also: a change to any of these actors shows in the replay hash.
@@ -15,10 +15,7 @@
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MoonKedama.h"
-#include "actors/OviStageTrigger.h"
-#include "actors/SceneTrigger.h"
 #include "actors/ShyKedama.h"
-#include "engine/headless/HeadlessRenderDevice.h"
 #include "tests/stage/HashChanges.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"
@@ -48,15 +45,12 @@ TEST_P(SpecialStage, ItsKeyScriptClearsItAndTheRecordingReplays) {
   const int id = GetParam();
   runner.WriteStage(id, SourceText("stage/stages/area" + Padded(id) + ".txt"));
   const ByteBuffer keys = ReadKeyScript(SourceText("tests/replays/area" + Padded(id) + ".keys"), Padded(id));
-  int areaScenes = 0;
-  ReplayOptions options = Options(true, 0);
-  options.beforeFrame = [&areaScenes](StageScene& scene, int) { areaScenes += scene.state == StageScene::kAreaScene; };
-  const ReplayRun live = PlayLive(runner, id, KeyScriptInput(keys),
-                                  static_cast<int>(keys.Size() / kPadFrameBytes) + kUpdatesBeforePlay, options);
+  const ReplayRun live =
+      PlayLive(runner, id, KeyScriptInput(keys), static_cast<int>(keys.Size() / kPadFrameBytes) + kUpdatesBeforePlay,
+               Options(true, 0));
   ASSERT_TRUE(live.finished) << "stage " << id;
   EXPECT_EQ(runner.State().result, id == 2000 || id == 2010 ? 2 : 1);  // at the second exit's figure where there is one
   EXPECT_EQ(runner.State().bossClear, id == 3001 ? 1 : 0);
-  EXPECT_EQ(areaScenes >= 1, id != 2001);  // its trigger started a scene (2001 has none)
   for (const ReplayOptions& playback : {Options(false, 0), Options(true, 2)}) {
     const ReplayRun replay = PlayBack(runner, id, live.recording, playback);
     EXPECT_EQ(FirstDifference(live, replay), -1) << "stage " << id << ", frame skip " << playback.frameSkip;
@@ -101,44 +95,6 @@ TEST(SpecialActorHash, AChangeToAnyOfTheseActorsShowsInTheReplayHash) {
       {"duskel box", [&] { duskel.bottom += 1.0f; }},
   };
   ExpectEachChangeShows(runner, changes);
-}
-
-TEST(SceneTriggers, TheStageRunsTheirScenesInTurnAndAfterAMissOnlyTheDarknessTriggerStays) {
-  StageRunner runner;
-  runner.WriteStage(43, FlatStage(100, "cell L 0 250\ncell O 0 216\ncell D 0 255\n", "....L.O.D...............\n"));
-  Handle<ScriptedPad> pad(new ScriptedPad);
-  runner.Start(43, pad, pad, Handle<Controller>());
-  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
-  const auto sceneFrames = [&runner](int frames) {
-    int scenes = 0;
-    for (int i = 0; i < frames; ++i) {
-      runner.Frame();
-      scenes += runner.Scene().state == StageScene::kAreaScene;
-    }
-    return scenes;
-  };
-  // One scene at a time: each trigger waits while another's scene runs.
-  EXPECT_EQ(sceneFrames(30), 3);
-  const auto triggers = [&runner] {
-    int waiting = 0;
-    runner.State().CurrentArea()->actors.ForEach([&waiting](Actor& actor) {
-      waiting += dynamic_cast<SceneTrigger*>(&actor) != nullptr || dynamic_cast<OviStageTrigger*>(&actor) != nullptr;
-    });
-    return waiting;
-  };
-  EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
-
-  runner.State().deathFlag = 1;
-  ASSERT_LT(runner.FramesUntil(StageScene::kMiss), 100);
-  ASSERT_LT(runner.FramesUntil(StageScene::kPlay), 1000);
-  EXPECT_EQ(sceneFrames(30), 0);
-  EXPECT_EQ(triggers(), 0);
-  EXPECT_EQ(Find<DuskelSceneTrigger>(runner.State().CurrentArea()->actors).state, kActorActive);
-  int shown = 0;
-  for (const DrawCall& call : runner.engine->Device().Draws())
-    shown += HeadlessRenderDevice::TextureOf(call) == "Img\\Kelvra\\duskel.png";
-  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "actors/StarItem.h"
 #include "bosses/BlackoutScene.h"
 #include "bosses/BriselScene.h"
+#include "bosses/ChronelTimeStopScene.h"
+#include "bosses/EndingScene.h"
 #include "bosses/StagedScene.h"
 #include "engine/InputManager.h"
 #include "engine/ReplayPad.h"
@@ -69,6 +71,13 @@ void AddStagedScene(StateHasher& h, const StagedScene& scene) {
   if (scene.script) AddScript(h, *scene.script);
 }
 
+// The ending's walk-in, course clear and picture show.
+void AddEnding(StateHasher& h, const EndingScene& ending) {
+  h.Add(ending.arrived, ending.okLeft, ending.ringPosition, ending.backgroundsShown, ending.pictureFrames);
+  h.Add(ending.curtainEdge, ending.runnerFrame, ending.libraneFrame, static_cast<bool>(ending.courseClear));
+  if (ending.courseClear) h.Add(ending.courseClear->phase, ending.courseClear->frameCounter, ending.courseClear->done);
+}
+
 // The scene of a slot; of a runner its steps and its script's progress.
 void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
   h.Add(static_cast<bool>(scene));
@@ -78,6 +87,11 @@ void AddScene(StateHasher& h, const Handle<EventScene>& scene) {
     h.Add(blackout->flag, blackout->frameCounter);
   if (const auto* staged = dynamic_cast<const StagedScene*>(scene.Get())) AddStagedScene(h, *staged);
   if (const auto* tongue = dynamic_cast<const BriselScene*>(scene.Get())) h.Add(tongue->pictureX, tongue->pictureY);
+  AddBossSceneState(h, *scene);
+  if (const auto* stop = dynamic_cast<const ChronelTimeStopScene*>(scene.Get()))
+    h.Add(stop->frameCounter, stop->knives.size(), stop->walk, stop->interval);
+
+  if (const auto* ending = dynamic_cast<const EndingScene*>(scene.Get())) AddEnding(h, *ending);
   const auto* runner = dynamic_cast<const EventRunner*>(scene.Get());
   if (runner == nullptr) return;
   h.Add(runner->step, runner->count);

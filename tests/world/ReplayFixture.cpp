@@ -100,7 +100,9 @@ std::vector<FixtureId> FindFixtures(const std::string& folder) {
 
 std::string RecordCommand(const FixtureId& fixture, std::optional<int> result) {
   std::string command = "tools/replays.sh record " + FixtureName(fixture) + " " + FixturePath(fixture, ".keys");
-  if (!fixture.variant.empty()) command += " --result " + (result ? std::to_string(*result) : std::string("N"));
+  // A plain replay that ends uncleared is the ending's, kept with its result.
+  if (!fixture.variant.empty() || (result && *result == 0))
+    command += " --result " + (result ? std::to_string(*result) : std::string("N"));
   return command;
 }
 

@@ -77,6 +77,14 @@ int Record(Session& session, const std::string& source, std::optional<int> keptR
   PlayedReplay played = session.PlayBoth(inputs);
   const int result = played.outcome.result;
   const bool cleared = played.outcome.finished && (result == 1 || result == 2);
+  // The one plain end besides a clear: the ending's, which a replay's
+  // playback stops after its course clear with result 0.
+  if (keptResult && fixture.variant.empty() && !(played.outcome.finished && *keptResult == 0)) {
+    err << "refused: a plain kept replay ends cleared, or as the ending ends in playback (--result 0); keep "
+           "another end as a variant, NNNN-NAME ("
+        << session.Describe(played) << ")\n";
+    return 1;
+  }
   if (keptResult ? result != *keptResult : !cleared) {
     err << "refused: "
         << (keptResult
@@ -151,8 +159,6 @@ int RunReplayFixtureCommand(const std::vector<std::string>& args, const StageWri
     const FixtureId fixture = ParseFixtureName(args[1]);
     std::optional<int> keptResult;
     if (count == 6) keptResult = ResultArgument(args[5]);
-    if (keptResult && fixture.variant.empty())
-      throw std::runtime_error("a plain kept replay ends cleared; keep another end as a variant, NNNN-NAME");
     Session session(fixture, writeStage, args[record ? 3 : 2]);
     return record ? Record(session, args[2], keptResult, out, err) : Rehash(session, out, err);
   } catch (const std::exception& e) {

@@ -116,6 +116,13 @@ TEST(ReplayFixtureCommands, RecordKeepsClearedEndsAndUnclearedOnesOnlyAsTheResul
        "ended with result 0, not 1"},
       {"a result that is no number", "0500-stop", "stand.keys", {"--result", "-1"}, std::nullopt, "--result takes"},
       {"a plain kept replay with a result", "0500", "stand.keys", {"--result", "0"}, std::nullopt, "ends cleared"},
+      // The ending's end: the stage itself ends with result 0 in playback.
+      {"a plain kept replay ending with result 0",
+       "0501",
+       "stand.keys",
+       {"--result", "0"},
+       Kept{0, true, -1},
+       "--result 0"},
       {"a capital in the name", "0500-Stop", "stand.keys", {"--result", "0"}, std::nullopt, "a variant name is"},
       {"an underscore in the name", "0500-a_b", "clear.keys", {}, std::nullopt, "a variant name is"},
       {"a name that starts with a digit", "0500-2nd", "clear.keys", {}, std::nullopt, "a variant name is"},

@@ -10,12 +10,21 @@
 namespace {
 
 constexpr std::uint8_t kSecondGoal = 64;
+constexpr std::uint8_t kLastBoss = 140;
 
-bool HasSecondGoal(const StageDescription& stage) {
+bool Holds(const StageDescription& stage, std::uint8_t object) {
   for (const MapDescription& map : stage.maps)
     for (const MapCell& cell : map.cells)
-      if (cell.object == kSecondGoal) return true;
+      if (cell.object == object) return true;
   return false;
+}
+
+// A plain kept replay ends at figure 64 where the stage has one, else at
+// its goal; the last boss's stage in the ending, which a replay's playback
+// stops after its course clear with result 0.
+int PlainResult(const StageDescription& stage) {
+  if (Holds(stage, kLastBoss)) return 0;
+  return Holds(stage, kSecondGoal) ? 2 : 1;
 }
 
 // Every stage's plain one (missing ones fail the check) and every kept
@@ -50,8 +59,9 @@ TEST_P(KeptReplays, EveryKeptReplayPlaysToItsRecordedEnd) {
     const FixtureCheck check = CheckFixture(runner, fixture, KeptReplayFolder(), draw);
     for (const std::string& failure : check.failures) ADD_FAILURE() << failure;
     if (!fixture.variant.empty() || !check.failures.empty()) continue;
-    EXPECT_TRUE(check.kept.finished && check.kept.result == (HasSecondGoal(stage->description) ? 2 : 1))
-        << "a plain kept replay ends at figure 64 where the stage has one, else at its goal";
+    EXPECT_TRUE(check.kept.finished && check.kept.result == PlainResult(stage->description))
+        << "a plain kept replay ends at figure 64 where the stage has one, else at its goal (the last boss's in "
+           "the ending)";
   }
 }
 

@@ -21,8 +21,8 @@ constexpr std::uint8_t kSecondGoal = 64;
 constexpr std::uint8_t kBossMusic = 2;
 // The object codes of the bosses in the actor factory's table (232 is
 // Pyrell's arena, which makes her).
-const std::set<std::uint8_t> kBosses = {136, 137, 140, 152, 153, 154, 169, 170, 185,
-                                        186, 201, 202, 217, 218, 232, 233, 248, 249};
+const std::set<std::uint8_t> kBosses = {136, 137, 140, 152, 153, 154, 169, 170, 185, 186,
+                                        201, 202, 217, 218, 232, 233, 248, 249, 216};
 
 struct AreaLook {
   std::set<std::uint8_t> scenes;

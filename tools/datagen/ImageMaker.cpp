@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -27,16 +28,31 @@ std::string FileNameOf(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The square of how far a pixel lies from the picture's centre, 1 on the
+// oval that fills the picture.
+double OvalRadiusSquared(const Canvas& canvas, int x, int y) {
+  const double rx = canvas.Width() / 2.0;
+  const double ry = canvas.Height() / 2.0;
+  const double dx = (x + 0.5 - rx) / rx;
+  const double dy = (y + 0.5 - ry) / ry;
+  return dx * dx + dy * dy;
+}
+
 // Pictures drawn over others (eyes, petals, clouds): transparent outside
 // the oval that fills the picture.
 void ClearOutsideOval(Canvas& canvas) {
-  const double rx = canvas.Width() / 2.0;
-  const double ry = canvas.Height() / 2.0;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (OvalRadiusSquared(canvas, x, y) > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
+}
+
+// A vignette (shape=hole): the fill colour at the edges, fading out toward
+// a clear oval in the middle; no border or label.
+void CutHole(Canvas& canvas, Rgba fill) {
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
-      const double dx = (x + 0.5 - rx) / rx;
-      const double dy = (y + 0.5 - ry) / ry;
-      if (dx * dx + dy * dy > 1.0) canvas.At(x, y) = Rgba{0, 0, 0, 0};
+      const double opacity = std::clamp((std::sqrt(OvalRadiusSquared(canvas, x, y)) - 0.5) / 0.5, 0.0, 1.0);
+      canvas.At(x, y) = Rgba{fill.r, fill.g, fill.b, static_cast<std::uint8_t>(fill.a * opacity)};
     }
   }
 }
@@ -76,6 +92,11 @@ void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& 
   Rgba fill = colourText.empty() ? ColourFromPath(line.path) : ColourFromText(line, colourText);
   fill.a = static_cast<std::uint8_t>(std::clamp(line.IntParam("alpha", 255), 0, 255));
   Canvas canvas(width, height, fill);
+  if (line.Param("shape") == "hole") {
+    CutHole(canvas, fill);
+    canvas.WritePng(outPath);
+    return;
+  }
   const std::string bandText = line.Param("band");
   if (!bandText.empty()) canvas.FillRect(0, 0, width / 4, height, ColourFromText(line, bandText));
 

@@ -16,13 +16,14 @@ struct MakerContext {
 std::uint32_t PathHash(const std::string& path);
 
 // "image <path> size=WxH [color=RRGGBB] [alpha=0..255] [label=0]
-// [band=RRGGBB] [grid=N] [shape=oval] [face=left] [skyline=H1,H2,...]": a
-// flat picture with a border and its own file name written on it; band
+// [band=RRGGBB] [grid=N] [shape=oval|hole] [face=left] [skyline=H1,H2,...]":
+// a flat picture with a border and its own file name written on it; band
 // paints its left quarter, so that a mirrored picture shows; grid draws
 // lighter lines every N pixels; an oval one is transparent outside the oval;
-// face=left marks the side a creature faces; skyline splits the picture into
-// as many equal columns and keeps each only up to its height in pixels above
-// the bottom edge.
+// a hole is only the colour at the edges, fading out toward a clear oval in
+// the middle (no border or name); face=left marks the side a creature faces;
+// skyline splits the picture into as many equal columns and keeps each only
+// up to its height in pixels above the bottom edge.
 void MakeImage(const AssetLine& line, const std::string& outPath, MakerContext& context);
 // "glyphs <path> size=WxH grid=CxR [first=0x20]": a transparent glyph sheet
 // of C x R equal cells filled column by column (each column holds R
