@@ -47,8 +47,13 @@ template <int N> void BindSet(FrameSet<N>& set, const char* const (&paths)[N]) {
 }  // namespace
 
 BriselBoss::BriselBoss()
-    : hoverFrame(hover.Begin()), chargeFrame(charge.Begin()), freezeFrame(freeze.Begin()), recoilFrame(recoil.Begin()) {
+    : BoxActor(kWidth, kHeight),
+      hoverFrame(hover.Begin()),
+      chargeFrame(charge.Begin()),
+      freezeFrame(freeze.Begin()),
+      recoilFrame(recoil.Begin()) {
   state = kActorActive;
+  PlaceBox(kLeftX, kHoverY);
   BindSet(hover, kHoverPaths);
   BindSet(charge, kChargePaths);
   BindSet(freeze, kFreezePaths);
@@ -59,13 +64,6 @@ BriselBoss::BriselBoss()
 void BriselBoss::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);
   PlaceBox(kLeftX, kHoverY);
-}
-
-void BriselBoss::PlaceBox(float newLeft, float newBottom) {
-  left = newLeft;
-  right = left + kWidth;
-  bottom = newBottom;
-  top = bottom + kHeight;
 }
 
 void BriselBoss::Update() {

@@ -11,15 +11,15 @@
 // drop, is the fight's only randomness.
 #include <cstdint>
 
+#include "actors/BoxActor.h"
 #include "actors/BriselAcidBullet.h"
 #include "engine/Drawable.h"
 #include "engine/FrameSet.h"
 #include "engine/Handle.h"
 #include "engine/MersenneTwister.h"
-#include "stage/Actor.h"
 #include "stage/StageList.h"
 
-class BriselBoss : public AreaActor {
+class BriselBoss : public BoxActor {
  public:
   enum Attack : int {
     kHover = 0,
@@ -66,10 +66,6 @@ class BriselBoss : public AreaActor {
   // The frames between two drops: more than 50 - 3 x the throws so far.
   int AcidInterval() const { return 50 - 3 * throwCount; }
 
-  float left = kLeftX;
-  float top = kHoverY + kHeight;
-  float right = kLeftX + kWidth;
-  float bottom = kHoverY;
   int attackState = kHover;
   std::uint8_t side = 1;  // 1: the left side
   float vx = 0.0f;        // her displacement in the last update
@@ -90,7 +86,6 @@ class BriselBoss : public AreaActor {
   void Stun();
   void Lift(Player& player);
   void DropAndRunAcid();
-  void PlaceBox(float newLeft, float newBottom);
 
   FrameSet<4> hover;
   FrameSet<4>::Iter hoverFrame;
