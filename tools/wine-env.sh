@@ -55,11 +55,14 @@ qdv_wine_session_start() {
 
 # Starts Xvfb on a free display and exports DISPLAY; the server ends with the
 # calling shell. Xvfb picks the display itself (-displayfd), so that sessions
-# started side by side never race for one.
+# started side by side never race for one. The server never resets
+# (-noreset): by default it resets whenever its last client leaves, and a
+# program that connects in that moment loses its connection (Wine then ends
+# it), which happened between two programs of one end-to-end session.
 qdv_xvfb_start() {
   local ready
   ready=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   qdv_xvfb_pid=$!
   trap 'kill $qdv_xvfb_pid 2>/dev/null; wineserver -k 2>/dev/null' EXIT
   for _ in $(seq 100); do

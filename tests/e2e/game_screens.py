@@ -361,7 +361,7 @@ class GameWindowTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = os.path.join(os.environ["QDV_E2E_WORK"], self.id().split(".")[-1])
-        e2e.copy_tree(os.environ["QDV_DIST"], self.folder)
+        e2e.copy_shipped(os.environ["QDV_DIST"], self.folder)
         self.game = e2e.WineProgram(EXE, cwd=self.folder)
         e2e.send_keys(e2e.wait_window("けるぶらめっせーじ", e2e.STARTUP_TIMEOUT), "n")
         self.window = e2e.wait_window(TITLE, e2e.STARTUP_TIMEOUT)

@@ -27,7 +27,7 @@ def close_to(actual, expected, tolerance):
 class GameTest(unittest.TestCase):
     def setUp(self):
         self.folder = os.path.join(WORK, self.id().split(".")[-1])
-        e2e.copy_tree(DIST, self.folder)
+        e2e.copy_shipped(DIST, self.folder)
         self.game = None
 
     def tearDown(self):

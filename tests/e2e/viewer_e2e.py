@@ -10,7 +10,7 @@ import struct
 import subprocess
 import time
 
-from wine_e2e import DEFAULT_TIMEOUT, E2EError
+from wine_e2e import DEFAULT_TIMEOUT, E2EError, VIEWER_FILES, copy_shipped
 
 TITLE = "ZORVE (Replay List Viewer)"
 
@@ -135,12 +135,8 @@ def type_text(text):
 
 
 def copy_program(dist, target, archivers=()):
-    """A fresh copy of the viewer and its plug-in folder, with the given
+    """A fresh copy of the viewer and its shipped plug-ins, with the given
     archiver DLLs beside it."""
-    if os.path.exists(target):
-        shutil.rmtree(target)
-    os.makedirs(target)
-    shutil.copy(os.path.join(dist, "ZORVE.exe"), target)
-    shutil.copytree(os.path.join(dist, "plugin"), os.path.join(target, "plugin"))
+    copy_shipped(dist, target, VIEWER_FILES)
     for dll in archivers:
         shutil.copy(dll, target)

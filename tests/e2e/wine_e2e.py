@@ -428,11 +428,25 @@ def write_png(image, path):
                 + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
-def copy_tree(source, target):
-    """A fresh copy of a program folder, so a run writes only there."""
+# What a Windows user is shipped, as the build puts it in the dist folder:
+# the game with its four archives, the viewer with its plug-ins. A session
+# copies these files only: whatever else lies in dist (what a player left
+# there: config.dat, SaveData, SnapShot, Replay, zorve.ini, a plug-in's ini
+# file) never reaches a test.
+GAME_FILES = ("Quillendorbavant.exe", "Img.dat", "Data.dat", "Sound.dat", "Music.dat")
+VIEWER_FILES = ("ZORVE.exe",) + tuple(os.path.join("plugin", name) for name in (
+    "Quillendorbavant.zpx", "bitmap.zpx", "default.zpx", "picbridge.zpx"))
+SHIPPED_FILES = GAME_FILES + VIEWER_FILES
+
+
+def copy_shipped(dist, target, names=SHIPPED_FILES):
+    """A fresh program folder holding the named shipped files of dist, so a
+    run writes only there and starts as a new user's would."""
     if os.path.exists(target):
         shutil.rmtree(target)
-    shutil.copytree(source, target)
+    for name in names:
+        os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+        shutil.copy2(os.path.join(dist, name), os.path.join(target, name))
 
 
 def read_bmp_written(path, timeout=DEFAULT_TIMEOUT):

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/InputManager.h"
@@ -25,11 +26,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder with every picture of the game's asset tables (a headless device
-// reads no picture, so any bytes do) and the engine on it, with the live pad.
+// The game's folder, a temporary one removed when the process ends. The
+// engine reaches it as its base folder and the save is written by its full
+// path, so the working folder stays the one libFuzzer was started in, where
+// a relative corpus path points.
+struct TemporaryFolder {
+  fs::path path = fs::temp_directory_path() / ("qdv_save_file_" + std::to_string(getpid()));
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+const fs::path& GameFolder() {
+  static const TemporaryFolder folder;
+  return folder.path;
+}
+
+// The game's folder filled with every picture of the game's asset tables (a
+// headless device reads no picture, so any bytes do) and the engine on it,
+// with the live pad.
 HeadlessEngine& Engine() {
   static std::unique_ptr<HeadlessEngine> engine = [] {
-    const fs::path folder = fs::temp_directory_path() / ("qdv_save_file_" + std::to_string(getpid()));
+    const fs::path& folder = GameFolder();
     for (const char* table : {"engine", "stage", "frontend"}) {
       std::ifstream lines(std::string(QDV_SOURCE_DIR) + "/" + table + "/assets.txt");
       std::string line;
@@ -43,7 +62,6 @@ HeadlessEngine& Engine() {
       }
     }
     fs::create_directories(folder / "SaveData");
-    fs::current_path(folder);
     SetBaseDirectory(folder.string() + "/");
     auto made = std::make_unique<HeadlessEngine>();
     const std::uint8_t keys[] = {0, 200, 0, 208, 0, 203, 0, 205, 0, 44, 0, 45, 0, 42, 0, 157};
@@ -61,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     WorldMapScene::kSaveMagic + std::strlen(WorldMapScene::kSaveMagic) + 1);
   payload.insert(payload.end(), data, data + size);
   const std::vector<std::uint8_t> file = EncodeQdvContainer(payload.data(), payload.size());
-  std::FILE* out = std::fopen("SaveData/SaveFile1.sv", "wb");
+  std::FILE* out = std::fopen((GameFolder() / "SaveData" / "SaveFile1.sv").c_str(), "wb");
   if (out == nullptr) std::abort();
   std::fwrite(file.data(), 1, file.size(), out);
   std::fclose(out);
