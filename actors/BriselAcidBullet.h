@@ -4,8 +4,8 @@
 // toward a point, slowing as it drifts and spinning with its speed. It dies
 // outside the arena (left of x 1, right of x 19, below y 1). Its boss keeps
 // it in a list of its own and runs it as the stage runs bullets.
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
+#include "stage/Bullet.h"
 
 class BriselAcidBullet : public Bullet {
  public:

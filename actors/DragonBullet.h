@@ -5,8 +5,8 @@
 // dies once its head is 60 tiles out.
 #include <string>
 
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
+#include "stage/Bullet.h"
 
 class DragonBullet : public Bullet {
  public:

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
+#include "stage/Bullet.h"
 
 class ImageBullet : public Bullet {
  public:

@@ -1,10 +1,10 @@
 #include "actors/KnifeEnemy.h"
 
+#include "actors/BossContact.h"
+#include "actors/CourseClearHandOver.h"
 #include "actors/LaunchBullet.h"
 #include "actors/OverlapWhenLobbed.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
-#include "bosses/BossDefeat.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/SoundManager.h"
 #include "stage/GameState.h"

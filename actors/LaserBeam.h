@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
+#include "stage/Bullet.h"
 
 class LaserBeam : public Bullet {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Making a bullet, as every creator does it.
-#include "actors/Bullet.h"
 #include "engine/Handle.h"
+#include "stage/Bullet.h"
 #include "stage/GameState.h"
 
 // Constructs a T with the running stage's player and camera, lets setup

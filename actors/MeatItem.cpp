@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bosses/BlackoutScene.h"
+#include "stage/ActorFactory.h"
 #include "stage/Player.h"
 #include "stage/SceneStarter.h"
 
@@ -42,7 +42,8 @@ bool MeatItem::Take(Player& player) {
     player.darkTimer += kDarkFrames;
     return true;
   }
-  if (!StartSceneIfFree([](const Handle<Controller>& input) { return new BlackoutScene(input, 1); })) return false;
+  if (!StartSceneIfFree([](const Handle<Controller>& input) { return gActorFactory.makeBlackout(input, 1); }))
+    return false;
   Play(player.form == kFormOrb ? kBroomCatchSound : kOrbCatchSound);
   return true;
 }

@@ -3,9 +3,9 @@
 // body placed by its bottom-left corner, the touch that takes an item (its
 // centre within half a tile of the player's box), the sounds and score of
 // taking one, and the 32 x 32 pixel quad it is drawn on.
-#include "actors/ItemBase.h"
 #include "engine/Drawable.h"
 #include "engine/Sprite.h"
+#include "stage/ItemBase.h"
 
 extern const char* const kBroomCatchSound;
 extern const char* const kOrbCatchSound;

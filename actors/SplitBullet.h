@@ -2,8 +2,8 @@
 // A bullet that flies for 19 updates, stands for 9, then releases two
 // straight bullets turned 128 either side of its flight and flies on at half
 // speed. One whose image was never loaded only flies.
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
+#include "stage/Bullet.h"
 
 class SplitBullet : public Bullet {
  public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "actors/BossContact.h"
 #include "actors/Carriable.h"
 #include "actors/Kedama.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"
 #include "engine/GraphicsDevice.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "actors/BossContact.h"
 #include "bosses/BodySprite.h"
-#include "bosses/BossContact.h"
 #include "engine/SoundManager.h"
 #include "engine/TextureManager.h"
 #include "stage/Block.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/BossContact.h"
 #include "actors/LaunchBullet.h"
 #include "actors/Lift.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

@@ -7,9 +7,9 @@
 // tile a frame. With no bullets nothing turns.
 #include <vector>
 
-#include "actors/Bullet.h"
 #include "engine/Drawable.h"
 #include "engine/Handle.h"
+#include "stage/Bullet.h"
 #include "stage/EventScene.h"
 
 class ChronelTimeStopScene : public EventScene {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/BossContact.h"
 #include "actors/LaunchBullet.h"
 #include "actors/SplitBullet.h"
 #include "actors/StraightBullet.h"
 #include "bosses/BodySprite.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/FrimlaScene.h"

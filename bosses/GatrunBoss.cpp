@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "actors/BossContact.h"
 #include "actors/ShooterKedama.h"
 #include "actors/SpawnKedama.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/BossContact.h"
 #include "actors/CyanKedama.h"
 #include "actors/Kedama.h"
 #include "actors/SpawnKedama.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossQuad.h"

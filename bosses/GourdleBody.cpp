@@ -1,7 +1,7 @@
 #include "bosses/GourdleBody.h"
 
+#include "actors/BossContact.h"
 #include "actors/Kedama.h"
-#include "bosses/BossContact.h"
 
 void GourdleBody::Follow(float bossCentreX, float bossBottom) {
   prevLeft = hasBox != 0 ? left : bossCentreX - kSize * 0.5f;

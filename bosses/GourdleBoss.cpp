@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "actors/BossContact.h"
 #include "actors/Kedama.h"
 #include "actors/LaunchBullet.h"
 #include "actors/SpawnKedama.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"
 #include "bosses/EndingScene.h"

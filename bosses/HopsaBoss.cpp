@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "actors/ArcBullet.h"
-#include "bosses/BossContact.h"
+#include "actors/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

@@ -1,7 +1,7 @@
 #include "bosses/MedrelBoss.h"
 
+#include "actors/BossContact.h"
 #include "bosses/BodySprite.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

@@ -5,7 +5,7 @@
 // the map afterwards and goes on drawing.
 #include <cstdint>
 
-#include "actors/SceneTrigger.h"
+#include "bosses/SceneTrigger.h"
 #include "engine/Drawable.h"
 
 class MedrelBottle : public SceneTrigger {

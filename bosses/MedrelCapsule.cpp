@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/BossContact.h"
 #include "actors/Lift.h"
-#include "bosses/BossContact.h"
 #include "bosses/CapsuleKedama.h"
 #include "engine/SinTable.h"
 #include "engine/SoundManager.h"

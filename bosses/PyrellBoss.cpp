@@ -1,7 +1,7 @@
 #include "bosses/PyrellBoss.h"
 
+#include "actors/BossContact.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/PyrellArena.h"
 #include "bosses/PyrellScene.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/BossContact.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

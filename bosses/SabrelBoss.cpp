@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/BossContact.h"
 #include "actors/Kedama.h"
 #include "actors/LaunchBullet.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossQuad.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "actors/BossContact.h"
 #include "actors/DragonBullet.h"
 #include "actors/LaunchBullet.h"
 #include "actors/OrbBullet.h"
 #include "actors/StraightBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossPicture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bosses/BossContact.h"
+#include "actors/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "actors/BossContact.h"
 #include "actors/LaserBeam.h"
 #include "actors/LaunchBullet.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossSetUp.h"

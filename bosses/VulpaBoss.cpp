@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "actors/ArcBullet.h"
+#include "actors/BossContact.h"
 #include "actors/Kedama.h"
 #include "actors/LaunchBullet.h"
 #include "actors/SpawnKedama.h"
 #include "actors/WhiteKedama.h"
-#include "bosses/BossContact.h"
 #include "bosses/BossDefeat.h"
 #include "bosses/BossPhase.h"
 #include "bosses/BossQuad.h"

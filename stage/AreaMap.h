@@ -4,14 +4,14 @@
 // slot, background and music.
 #include <string>
 
-#include "actors/Bullet.h"
-#include "actors/ItemBase.h"
 #include "engine/Handle.h"
 #include "engine/TaskList.h"
 #include "stage/Actor.h"
 #include "stage/BackgroundHolder.h"
 #include "stage/Block.h"
+#include "stage/Bullet.h"
 #include "stage/EventScene.h"
+#include "stage/ItemBase.h"
 #include "stage/StageList.h"
 
 class AreaMap {

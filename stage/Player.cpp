@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bosses/BlackoutScene.h"
 #include "engine/SoundManager.h"
+#include "stage/ActorFactory.h"
 #include "stage/GameState.h"
 #include "stage/PlayerShot.h"
 #include "stage/SceneStarter.h"
@@ -232,7 +232,7 @@ void Player::UpdateDarkForm() {
   }
   // The blackout that ends the form waits for a free scene slot; the timer
   // stays run out meanwhile.
-  if (!StartSceneIfFree([](const Handle<Controller>& input) { return new BlackoutScene(input, 0); })) return;
+  if (!StartSceneIfFree([](const Handle<Controller>& input) { return gActorFactory.makeBlackout(input, 0); })) return;
   darkTimer = 0;
 }
 

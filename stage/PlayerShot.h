@@ -6,9 +6,9 @@
 // actor answers for (its struck-by-box operation) dies.
 #include <cstdint>
 
-#include "actors/ItemBase.h"
 #include "engine/Drawable.h"
 #include "engine/Sprite.h"
+#include "stage/ItemBase.h"
 
 class PlayerShot : public ItemBase {
  public:

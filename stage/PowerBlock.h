@@ -1,7 +1,8 @@
 #pragma once
 // A solid block holding one prize: the first head hit or broom strike pops it
-// (a broom, an orb, a meat or a white kedama) and leaves the block spent; a
-// miss or a pipe warp refills it.
+// (a broom, an orb, a meat or a white kedama, released by the actor
+// factory's releasePrize) and leaves the block spent; a miss or a pipe warp
+// refills it.
 #include <cstdint>
 
 #include "stage/BlockBounce.h"
@@ -16,7 +17,4 @@ class PowerBlock : public TwoStateBlock {
 
   std::uint8_t hasItem = 1;
   int kind;
-
- private:
-  void ReleasePrize();
 };

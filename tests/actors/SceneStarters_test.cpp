@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "actors/DuskelSceneTrigger.h"
 #include "actors/MeatItem.h"
-#include "actors/OviStageTrigger.h"
-#include "actors/SceneTrigger.h"
 #include "bosses/BlackoutScene.h"
 #include "bosses/DuskelScene.h"
+#include "bosses/DuskelSceneTrigger.h"
 #include "bosses/GatrunBoss.h"
 #include "bosses/OviStageScene.h"
+#include "bosses/OviStageTrigger.h"
+#include "bosses/SceneTrigger.h"
 #include "bosses/SelunaiScene.h"
 #include "bosses/TarpoBoss.h"
 #include "bosses/VistelBoss.h"

@@ -17,10 +17,12 @@
 #include <set>
 #include <string>
 
+#include "bosses/ActorKinds.h"
 #include "engine/App.h"
 #include "engine/ReplayPad.h"
 #include "engine/TaskManager.h"
 #include "frontend/ReplayFile.h"
+#include "stage/ActorFactory.h"
 #include "stage/StageScene.h"
 
 namespace {
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay_benchmark: %s\n", app.InitFailure());
     return 1;
   }
+  RegisterActorKinds(gActorFactory);
   const std::string folder = argv[1];
   std::printf("%-18s %7s %8s %9s %9s %7s %5s %9s %7s %5s %9s\n", "replay", "updates", "mean ms", "frames/s", "worst ms",
               "update", "state", "play ms", "update", "over", "clear ms");

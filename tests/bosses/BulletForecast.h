@@ -5,7 +5,7 @@
 // the stage changes.
 #include <vector>
 
-#include "actors/Bullet.h"
+#include "stage/Bullet.h"
 #include "stage/Player.h"
 #include "stage/StageList.h"
 

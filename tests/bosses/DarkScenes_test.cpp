@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "actors/DuskelSceneTrigger.h"
 #include "bosses/BlackoutScene.h"
 #include "bosses/DuskelScene.h"
+#include "bosses/DuskelSceneTrigger.h"
 #include "engine/MusicManager.h"
 #include "engine/headless/HeadlessRenderDevice.h"
 #include "stage/EventScript.h"

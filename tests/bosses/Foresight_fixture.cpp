@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "actors/BossContact.h"
 #include "actors/ImageBullet.h"
-#include "bosses/BossContact.h"
 #include "engine/Sprite.h"
 #include "stage/GameState.h"
 

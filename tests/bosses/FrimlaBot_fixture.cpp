@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/BossContact.h"
+#include "actors/BossContact.h"
 #include "bosses/FrimlaBoss.h"
 #include "tests/bosses/BulletForecast.h"
 #include "tests/bosses/KelvraCourse.h"

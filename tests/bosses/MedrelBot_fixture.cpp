@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "bosses/BossContact.h"
+#include "actors/BossContact.h"
 #include "bosses/BossPhase.h"
 #include "bosses/CapsuleKedama.h"
 #include "bosses/MedrelBoss.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "actors/Bullet.h"
 #include "bosses/BossPhase.h"
 #include "bosses/QuentaBoss.h"
 #include "engine/SinTable.h"
+#include "stage/Bullet.h"
 #include "tests/bosses/BotForesight.h"
 #include "tests/stage/ScriptedPad.h"
 

@@ -9,11 +9,11 @@
 #include "actors/ImageBullet.h"
 #include "actors/LaserBeam.h"
 #include "actors/OrbBullet.h"
-#include "actors/Segments.h"
 #include "bosses/BossPhase.h"
 #include "bosses/SelunaiBoss.h"
 #include "engine/SinTable.h"
 #include "stage/GameState.h"
+#include "stage/Segments.h"
 #include "tests/bosses/Foresight.h"
 
 namespace {

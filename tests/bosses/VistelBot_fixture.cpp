@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "actors/Segments.h"
 #include "bosses/BossPhase.h"
 #include "bosses/VistelBoss.h"
 #include "engine/SinTable.h"
+#include "stage/Segments.h"
 #include "tests/bosses/BossBench.h"
 #include "tests/bosses/KelvraCourse.h"
 #include "tests/stage/ScriptedPad.h"

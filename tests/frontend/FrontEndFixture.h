@@ -7,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "bosses/ActorKinds.h"
 #include "engine/headless/HeadlessInput.h"
 #include "frontend/Config.h"
+#include "stage/ActorFactory.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WaveBytes.h"
 
@@ -26,6 +28,7 @@ class FrontEndTest : public EngineTest {
     Config config;
     config.SetDefaults();
     gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, 8);
+    RegisterActorKinds(gActorFactory);
   }
 
   // The pictures and sounds that the asset table of a source folder lists.

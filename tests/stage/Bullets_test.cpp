@@ -12,10 +12,10 @@
 #include "actors/LaserBeam.h"
 #include "actors/LaunchBullet.h"
 #include "actors/OrbBullet.h"
-#include "actors/Segments.h"
 #include "actors/SplitBullet.h"
 #include "actors/StraightBullet.h"
 #include "engine/SinTable.h"
+#include "stage/Segments.h"
 #include "tests/support/stage/StageFixture.h"
 
 namespace {

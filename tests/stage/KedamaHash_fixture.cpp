@@ -7,7 +7,6 @@
 #include "actors/ChainedKedama.h"
 #include "actors/CyanKedama.h"
 #include "actors/DropKedama.h"
-#include "actors/DuskelSceneTrigger.h"
 #include "actors/GreenKedama.h"
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
@@ -15,11 +14,12 @@
 #include "actors/MoonKedama.h"
 #include "actors/OrangeKedama.h"
 #include "actors/RedKedama.h"
-#include "actors/SceneTrigger.h"
 #include "actors/ShooterKedama.h"
 #include "actors/ShyKedama.h"
 #include "actors/WhiteKedama.h"
 #include "actors/YellowKedama.h"
+#include "bosses/DuskelSceneTrigger.h"
+#include "bosses/SceneTrigger.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "actors/ChainedKedama.h"
-#include "actors/DuskelSceneTrigger.h"
 #include "actors/KedamaTrain.h"
 #include "actors/KnifeEnemy.h"
 #include "actors/MoonKedama.h"
 #include "actors/ShyKedama.h"
+#include "bosses/DuskelSceneTrigger.h"
 #include "tests/stage/HashChanges.h"
 #include "tests/stage/ReplayHarness.h"
 #include "tests/stage/ScriptedPad.h"

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "bosses/ActorKinds.h"
 #include "bosses/EndingScene.h"
 #include "engine/App.h"
 #include "engine/PathRules.h"
 #include "engine/ReplayPad.h"
 #include "engine/TaskManager.h"
 #include "frontend/ReplayFile.h"
+#include "stage/ActorFactory.h"
 #include "stage/CourseClear.h"
 #include "stage/StageScene.h"
 
@@ -120,6 +122,7 @@ TEST(EndingOnTheDevice, TheKeptFinalFightPlayedLiveShowsTheEndingAndTheSixthOkEn
   {
     App app;
     ASSERT_TRUE(app.Init(false, GetModuleHandleA(nullptr), SW_HIDE, true, true)) << app.InitFailure();
+    RegisterActorKinds(gActorFactory);
     ReplayFile replay(1);
     ASSERT_TRUE(replay.Load(std::string(QDV_REPLAYS) + "area7031.rpy"));
     const ByteBuffer fight = replay.GetInputs();

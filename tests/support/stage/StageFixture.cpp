@@ -4,8 +4,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bosses/ActorKinds.h"
 #include "engine/Task.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "stage/ActorFactory.h"
 #include "stage/BlockFactory.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WaveBytes.h"
@@ -103,6 +105,7 @@ std::string SourceText(const std::string& relative) {
 }
 
 EngineStage::EngineStage() {
+  RegisterActorKinds(gActorFactory);
   WriteGameAssets(folder);
   engine = std::make_unique<HeadlessEngine>();
   state = std::make_unique<GameState>();

@@ -1,8 +1,10 @@
 #include "tests/support/stage/StageRunner.h"
 
+#include "bosses/ActorKinds.h"
 #include "engine/TaskManager.h"
 #include "engine/TextTokens.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "stage/ActorFactory.h"
 #include "tests/support/stage/StageFixture.h"
 #include "tools/maptool/StageText.h"
 #include "tools/maptool/StageWriter.h"
@@ -27,6 +29,7 @@ class StageDriver : public Task {
 };
 
 StageRunner::StageRunner() {
+  RegisterActorKinds(gActorFactory);
   WriteGameAssets(folder);
   engine = std::make_unique<HeadlessEngine>();
 }

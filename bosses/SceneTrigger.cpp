@@ -1,4 +1,4 @@
-#include "actors/SceneTrigger.h"
+#include "bosses/SceneTrigger.h"
 
 void SceneTrigger::SetPosition(int column, int row) {
   Actor::SetPosition(column, row);

@@ -1,14 +1,14 @@
-#include "actors/Bullet.h"
+#include "stage/Bullet.h"
 
 #include <cmath>
 #include <utility>
 
-#include "actors/Segments.h"
 #include "engine/SinTable.h"
 #include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 #include "stage/Camera.h"
 #include "stage/GameState.h"
+#include "stage/Segments.h"
 
 namespace {
 

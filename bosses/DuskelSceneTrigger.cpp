@@ -1,7 +1,7 @@
-#include "actors/DuskelSceneTrigger.h"
+#include "bosses/DuskelSceneTrigger.h"
 
-#include "actors/SceneTrigger.h"
 #include "bosses/DuskelScene.h"
+#include "bosses/SceneTrigger.h"
 #include "engine/Sprite.h"
 #include "engine/TextureManager.h"
 

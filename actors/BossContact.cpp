@@ -1,4 +1,4 @@
-#include "bosses/BossContact.h"
+#include "actors/BossContact.h"
 
 #include "stage/Actor.h"
 #include "stage/GameState.h"

@@ -1,7 +1,7 @@
-#include "actors/OviStageTrigger.h"
+#include "bosses/OviStageTrigger.h"
 
-#include "actors/SceneTrigger.h"
 #include "bosses/OviStageScene.h"
+#include "bosses/SceneTrigger.h"
 
 void OviStageTrigger::Update() {
   if (state != kActorFinished && StartSceneIfFree(MakeScene<OviStageScene>)) state = kActorFinished;

@@ -2,11 +2,11 @@
 // first holds, once.
 #include <gtest/gtest.h>
 
-#include "actors/DuskelSceneTrigger.h"
-#include "actors/OviStageTrigger.h"
-#include "actors/SceneTrigger.h"
 #include "bosses/DuskelScene.h"
+#include "bosses/DuskelSceneTrigger.h"
 #include "bosses/OviStageScene.h"
+#include "bosses/OviStageTrigger.h"
+#include "bosses/SceneTrigger.h"
 #include "tests/actors/KedamaRig.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// How a boss meets the player, for its player-contact slot. The box is the
-// boss's (left, top, right, bottom in tiles, y upward) and its speeds are
-// the boss's own for this frame.
+// How a boss, and the knife enemy that fights as one, meets the player, for
+// its player-contact slot. The box is the boss's (left, top, right, bottom in
+// tiles, y upward) and its speeds are the boss's own for this frame.
 class Player;
 
 // The side of the boss's box that the player ran into (SweptBoxSide: 0

@@ -1,13 +1,16 @@
-// The entry of Quillendorbavant.exe.
+// The entry of Quillendorbavant.exe: the engine on the Win32 platform, the
+// game's actor kinds and the front-end's scenes put together.
 #include <windows.h>
 
 #include <memory>
 
+#include "bosses/ActorKinds.h"
 #include "engine/App.h"
 #include "engine/HostFolders.h"
 #include "engine/MessageBox.h"
 #include "frontend/Config.h"
 #include "frontend/GameScenes.h"
+#include "stage/ActorFactory.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ int Play(App& app, Config& config, bool fullScreen, HINSTANCE instance, int show
     gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, kBoundButtons);
     if (fullScreen) app.Window()->HideCursor();
     CreateHostFolder("SaveData");
+    RegisterActorKinds(gActorFactory);
     gTaskManager->Add(new GameScene<FrontEndScenes>);
     app.Run(config.frameSkip);
     return 0;

@@ -1,4 +1,4 @@
-#include "actors/Segments.h"
+#include "stage/Segments.h"
 
 #include <algorithm>
 
