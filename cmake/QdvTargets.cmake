@@ -98,7 +98,7 @@ function(qdv_test name dir)
 endfunction()
 
 # A libFuzzer target (fuzz flavor only). The test suite runs each one for a
-# fixed number of inputs from its seed corpus; see the README to run longer.
+# fixed number of inputs from its seed corpus; docs/fuzzing.md tells how to run longer.
 set(QDV_FUZZ_RUNS 20000 CACHE STRING "Inputs per fuzz target in the test run")
 # RUNS gives a slow target fewer inputs.
 function(qdv_fuzz name source)
