@@ -8,9 +8,11 @@
 // included) over a frame's 16.7 ms, and the process's private memory once
 // the stage has ended, which must not climb from stage to stage.
 //
-// It reads the game's archives from the current folder (run it in the dist
-// folder) and plays slot 1 there, so it refuses to start over a save file
-// in it, and removes the one it made:
+// The memory is the private bytes, or the working set where the system
+// reports no private bytes (Wine). It reads the game's archives from its own
+// folder (copy it into the dist folder and run it there) and plays slot 1
+// there, so it refuses to start over a save file in it, and removes the one
+// it made:
 //
 //   soak_benchmark <folder of the kept replays>
 #include <windows.h>
@@ -54,11 +56,17 @@ double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-double PrivateMegabytes() {
+// The process's private memory in megabytes; where the system reports none
+// (Wine), its working set instead, as the header says.
+bool gWorkingSetOnly = false;
+
+double MemoryMegabytes() {
   PROCESS_MEMORY_COUNTERS_EX counters = {};
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
+  if (counters.PrivateUsage == 0) gWorkingSetOnly = true;
+  const SIZE_T bytes = gWorkingSetOnly ? counters.WorkingSetSize : counters.PrivateUsage;
+  return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 struct StageFigures {
@@ -121,13 +129,14 @@ int main(int argc, char** argv) {
     const bool inPlay = running->state == StageScene::kPlay || running->state == StageScene::kAreaScene;
     if (inPlay && frameMs > kBudget) ++stage.playOverBudget;
   };
+  const double startMemory = MemoryMegabytes();
   std::printf("%-18s %7s %8s %9s %5s %6s %11s\n", "stage", "updates", "mean ms", "worst ms", "state", "over",
-              "private MB");
-  std::printf("%-18s %7s %8s %9s %5s %6s %11.1f\n", "(start)", "", "", "", "", "", PrivateMegabytes());
+              gWorkingSetOnly ? "working MB" : "private MB");
+  std::printf("%-18s %7s %8s %9s %5s %6s %11.1f\n", "(start)", "", "", "", "", "", startMemory);
   session.stageEnded = [&stage](const StagePlay& play) {
     std::printf("%-18s %7d %8.2f %9.2f %5d %6d %11.1f\n", FixtureName(play.part).c_str(), stage.updates,
                 stage.updates > 0 ? stage.total / stage.updates : 0.0, stage.worst, stage.worstState,
-                stage.playOverBudget, PrivateMegabytes());
+                stage.playOverBudget, MemoryMegabytes());
     std::fflush(stdout);
     stage = StageFigures{};
   };
@@ -142,9 +151,9 @@ int main(int argc, char** argv) {
     failed = 1;
   }
   QueryPerformanceCounter(&ended);
-  std::printf("session: %llu updates in %.1f s, total score %u, %zu stages, private memory at the title %.1f MB\n",
+  std::printf("session: %llu updates in %.1f s, total score %u, %zu stages, memory at the title %.1f MB\n",
               static_cast<unsigned long long>(session.end.updates), Milliseconds(began, ended) / 1000.0,
-              static_cast<unsigned>(session.end.total), session.end.plays.size(), PrivateMegabytes());
+              static_cast<unsigned>(session.end.total), session.end.plays.size(), MemoryMegabytes());
   game->dead = 1;
   DeleteFileA(savePath.c_str());
   if (madeSaveFolder) RemoveDirectoryA("SaveData");

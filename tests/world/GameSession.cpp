@@ -116,8 +116,6 @@ GameSession::GameSession(GameSwitch& game, const std::string& replayFolder, std:
                          std::function<void()> update)
     : game_(game), folder_(replayFolder), hold_(std::move(hold)), update_(std::move(update)) {}
 
-std::uint32_t GameSession::MapTotal() const { return game_.map ? game_.map->totalScore.Get() : lastTotal_; }
-
 void GameSession::Update(PadFrame held) {
   hold_(held);
   update_();
@@ -212,7 +210,6 @@ void GameSession::Play(const std::vector<SessionStep>& steps, const std::string&
       case SessionStep::kPlay: PlayPart(step, sourceName); break;
     }
   }
-  Update(0);  // the last step's keys let go
   end.total = lastTotal_;
 }
 

@@ -81,9 +81,6 @@ class GameSession {
   // not end with its key script.
   void Play(const std::vector<SessionStep>& steps, const std::string& sourceName);
 
-  // The slot's total score as the map holds it (while the map lives).
-  std::uint32_t MapTotal() const;
-
   SessionEnd end;
   // Called after each update with the stage that runs (nullptr between
   // stages), and after each stage with how the map read it.
