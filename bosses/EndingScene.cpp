@@ -124,13 +124,14 @@ void EndingScene::Talk(int c) {
   courseClear.Release();
   script.Release();
   EnterStage(kFadeToShow);
-  StartFade(4, SceneTransition::kFrames);
-  transition.controller->SetTexture(gTextureManager->CaptureScreen(0, 0, false));
+  StartFade(4, SceneTransition::kFrames, gTextureManager->CaptureScreen(0, 0, false));
   gMusicManager->Stop();
 }
 
-void EndingScene::StartFade(int type, int frames) {
+void EndingScene::StartFade(int type, int frames, const Handle<Texture>& picture) {
   transition.controller.Reset(new TransitionController(kFadeOrder));
+  // The effect takes its picture when it starts.
+  if (picture) transition.controller->SetTexture(picture);
   transition.controller->Start(type, frames);
 }
 
@@ -222,13 +223,16 @@ void EndingScene::DrawCurtain() {
 
 void EndingScene::DrawShow() {
   const int counter = stageCounter;
-  if (backgrounds[ringPosition]) backgrounds[ringPosition]->Draw();
-  if (counter < 200) {
-    DrawRunners();
-    DrawCurtain();
-  } else {
-    DrawCurtain();
-    DrawRunners();
+  // After the eighth background the window stays black.
+  if (backgrounds[ringPosition]) {
+    backgrounds[ringPosition]->Draw();
+    if (counter < 200) {
+      DrawRunners();
+      DrawCurtain();
+    } else {
+      DrawCurtain();
+      DrawRunners();
+    }
   }
   Sprite roll(64.0f, 480.0f, 576.0f, 0.0f);
   roll.texRect.top = static_cast<float>(counter) / kStaffFrames - kStaffWindow;

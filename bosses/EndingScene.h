@@ -67,7 +67,8 @@ class EndingScene : public StagedScene {
   void UpdateShow();
   // Loads the show's pictures and makes its backgrounds.
   void SetUpShow();
-  void StartFade(int type, int frames);
+  // picture: the screen a tile fade breaks up; none for a plain fade.
+  void StartFade(int type, int frames, const Handle<Texture>& picture = Handle<Texture>());
   void DrawShow();
   void DrawBlack(std::uint8_t alpha);
   void DrawRunners();

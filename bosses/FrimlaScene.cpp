@@ -28,7 +28,7 @@ void FrimlaScene::Update() {
       script->started = 1;
       break;
     case kLanded:
-      if (stageCounter < kPauseFrames) break;
+      if (stageCounter <= kPauseFrames) break;
       script->started = 1;
       EnterStage(kTalking);
       break;

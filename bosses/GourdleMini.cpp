@@ -57,7 +57,7 @@ void GourdleMini::Update() {
 }
 
 void GourdleMini::Reset() {
-  if (SendHome()) walkTimer = 0;
+  if (SendHome()) walkTimer = 0;  // back home it walks as at the stage's start, its turns counted afresh
 }
 
 // Drawn only while its whole picture lies inside the view.

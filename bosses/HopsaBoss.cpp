@@ -175,7 +175,7 @@ void HopsaBoss::Defeat() {
       return;
     }
     vy += kGravity;
-    left += vx;
+    left += vx;  // away from the last shot too: the knock-back's side speed would else go unused
     right = left + kWidth;
     SetBottom(bottom + vy);
     return;

@@ -90,7 +90,7 @@ void MedrelBoss::Fight() {
   RaiseRestartHeight();
   switch (attackState) {
     case kWaiting:
-      if (phaseCounter < kWaitFrames) break;
+      if (phaseCounter <= kWaitFrames) break;
       attackState = kLifting;
       phaseCounter = 0;
       throwColumn = side != 0 ? random->NextInt(7, 0) + 2 : 18 - random->NextInt(7, 0);
@@ -99,12 +99,12 @@ void MedrelBoss::Fight() {
       rightColour = random->NextInt(2, 0);
       break;
     case kLifting:
-      if (phaseCounter < kLiftFrames) break;
+      if (phaseCounter <= kLiftFrames) break;
       attackState = kThrowing;
       phaseCounter = 0;
       break;
     case kThrowing:
-      if (phaseCounter < kThrowFrames) break;
+      if (phaseCounter <= kThrowFrames) break;
       attackState = kReleasing;
       phaseCounter = 0;
       break;

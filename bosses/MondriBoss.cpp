@@ -102,7 +102,7 @@ void MondriBoss::Fight() {
         moveState = kGliding;
       }
       break;
-    case kGliding: Glide(c); break;
+    case kGliding: Glide(); break;
     case kDiving:
       if (c < kDiveWait) break;
       SetBottom(bottom + speedY);
@@ -120,24 +120,23 @@ void MondriBoss::Fight() {
   if (animCounter % 4 == 0) flapCursor = (flapCursor + 1) % 3;
 }
 
-void MondriBoss::Glide(unsigned int c) {
+void MondriBoss::Glide() {
   SetBottom(bottom + speedY);
   SetLeft(left + speedX);
   const std::uint8_t side = LeftOfPlayer() ? 1 : 0;
   if (side != leftOfPlayer && (bottom < kLowGlide || static_cast<int>(left * 16.0f) % 3 == 0)) {
-    // She dives straight down where she crossed Kelvra's path; the glide's
-    // turn, bullet and sound wait for her next glide.
-    leftOfPlayer = side;
+    // She dives straight down where she crossed Kelvra's path. The glide's
+    // steps below still run on the dive frame at counter 0: she turns toward
+    // Kelvra and the propeller sounds once more.
     moveState = kDiving;
     speedX = 0.0f;
     speedY = kDiveSpeed;
     counter = 0;
-    return;
   }
   leftOfPlayer = side;
-  if (c % kGlideTurnEvery == 0) speedX = player->left < left ? -kGlideSpeed : kGlideSpeed;
-  if (c % static_cast<unsigned int>(GlideBulletPeriod()) == 1) DropBullet();
-  if (c % kPropellerEvery == 0) gSoundManager->Play("Sound\\propeller.wav", 0, 0, false);
+  if (counter % kGlideTurnEvery == 0) speedX = player->left < left ? -kGlideSpeed : kGlideSpeed;
+  if (counter % static_cast<unsigned int>(GlideBulletPeriod()) == 1) DropBullet();
+  if (counter % kPropellerEvery == 0) gSoundManager->Play("Sound\\propeller.wav", 0, 0, false);
 }
 
 void MondriBoss::DropBullet() {

@@ -54,7 +54,7 @@ class MondriBoss : public TallBoss {
   void Talk();
   void Fight();
   void Defeat();
-  void Glide(unsigned int c);
+  void Glide();
   void Shoot();
   void Stomped(unsigned int c);
   void DropBullet();

@@ -97,7 +97,8 @@ void OviBoss::Blow() {
 
 // While he waits he turns one way and the other every 30 frames, facing
 // forward first, and keeps the last way after 180 frames. The way he faces
-// is the way a walk resumed by a wind attack goes.
+// is the way a walk resumed by a wind attack goes, so it is decided in the
+// update, not in the draw, which skipped frames would leave out.
 void OviBoss::LookAbout() {
   if (counter > kLookAboutFrames) return;
   const int look = counter <= 0 ? 0 : (counter - 1) / kLookFrames;
@@ -125,6 +126,7 @@ void OviBoss::Reset() {
   state = kWaiting;
   counter = 0;
   windFlag = 0;
+  LookAbout();  // the retry's fade draws him before his next update
 }
 
 bool OviBoss::TouchesPlayer(const FlyingPlayer& player) const { return TrackBoxesOverlap(box, player.box); }

@@ -162,6 +162,7 @@ void SelunaiBoss::Dragons() {
   const unsigned int n = phaseCounter;
   const float cx = CentreX();
   const float cy = CentreY();
+  // Formations at 16 to 176 only: the 0 of the frame she leaves for another band is no beat of them.
   if (n > 0 && n < kDashSetUp && n % 16 == 0) {
     const int a = static_cast<int>(n) * 2048 / 180;
     DragonFormation(cx - 1.5f * Sin(a), cy + 2.0f + 1.25f * Cos(a), a + 1024);

@@ -121,8 +121,7 @@ bool TrillevoBoss::JumpStep() {
   const std::uint32_t sides = gGameState->SweepBox(left, bottom, kWidth, kHeight, speedX, speedY);
   if ((sides & (kBlockedLeft | kBlockedRight)) != 0) speedX = -speedX;
   if ((sides & kBlockedBelow) == 0 && bottom > 0.0f) return false;
-  speedY = 0.0f;
-  StandOnTileRow();
+  Land();
   return true;
 }
 
@@ -131,10 +130,13 @@ void TrillevoBoss::Sink(bool mapBottom) {
   speedX = 0.0f;
   speedY = -kSinkSpeed;
   const std::uint32_t sides = gGameState->SweepBox(left, bottom, kWidth, kHeight, 0.0f, -kSinkSpeed);
-  if ((sides & kBlockedBelow) != 0 || (mapBottom && bottom <= 0.0f)) StandOnTileRow();
+  if ((sides & kBlockedBelow) != 0 || (mapBottom && bottom <= 0.0f)) Land();
 }
 
-void TrillevoBoss::StandOnTileRow() { SetBottom(static_cast<float>(static_cast<int>(bottom)) + 1.0f); }
+void TrillevoBoss::Land() {
+  speedY = 0.0f;
+  SetBottom(static_cast<float>(static_cast<int>(bottom)) + 1.0f);
+}
 
 void TrillevoBoss::ThrowNote(const char* picture, int offset) {
   const float cx = CentreX();

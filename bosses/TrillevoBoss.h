@@ -63,7 +63,8 @@ class TrillevoBoss : public TallBoss {
   // Down at 3/8 a frame until the floor stops her; with mapBottom a bottom
   // at 0 stops her too.
   void Sink(bool mapBottom);
-  void StandOnTileRow();
+  // Stops her fall and stands her on the tile row she reached.
+  void Land();
   void TakeOff(float launchSpeed);
   void TurnTowardPlayer();
   void ThrowNote(const char* picture, int offset);

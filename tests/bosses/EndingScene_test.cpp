@@ -1,7 +1,8 @@
 // The ending on the bench's copy of Gourdle's arena, started as the beaten
 // boss starts it (the player frozen): the walk-in, Librane's talk and the
 // course clear, the end of a replay's playback there, the fade into the
-// picture show, the curtain and the pictures, and the six OK presses.
+// picture show, the curtain and the pictures, the black window after the
+// eighth background, and the six OK presses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "bosses/EndingScene.h"
 #include "bosses/GourdleBoss.h"
 #include "engine/MusicManager.h"
+#include "engine/headless/HeadlessRenderDevice.h"
 #include "stage/SceneStarter.h"
 #include "tests/bosses/BossBench.h"
 #include "tools/datagen/OggTune.h"
@@ -47,6 +49,15 @@ class Ending : public ::testing::Test {
     int frame = 0;
     while (ending.stage != EndingScene::kShow && frame < 5000) bench.Frame(frame++ % 2 == 0 ? kOk : 0);
     return frame;
+  }
+
+  // The draw calls of one drawn frame whose texture's path starts with stem.
+  int DrawsNaming(const std::string& stem) {
+    bench.Frame(0, true);
+    int count = 0;
+    for (const DrawCall& call : bench.runner.engine->Device().Draws())
+      count += HeadlessRenderDevice::TextureOf(call).rfind(stem, 0) == 0 ? 1 : 0;
+    return count;
   }
 
   BossBench bench;
@@ -152,6 +163,34 @@ TEST_F(Ending, TheShowRunsUntilTheSixthOkAndEnds120FramesLaterCleared) {
   EXPECT_EQ(bench.Scene().finished, 1);
   EXPECT_EQ(bench.State().result, 1);
   EXPECT_FALSE(gMusicManager->IsPlaying());
+}
+
+// The tile fade into the show breaks up the screen captured as the course
+// clear ended, not black tiles.
+TEST_F(Ending, TheTileFadeIntoTheShowBreaksUpTheCapturedScreen) {
+  EndingScene& ending = Begin(EndingScene::kStandX);
+  const Handle<EventScene> held(bench.State().CurrentArea()->sceneSlot);
+  int frame = 0;
+  while (ending.stage != EndingScene::kFadeToShow && frame < 5000) bench.Frame(frame++ % 2 == 0 ? kOk : 0);
+  ASSERT_EQ(ending.stage, EndingScene::kFadeToShow);
+  bench.Frames(SceneTransition::kFrames / 2 - 1);
+  EXPECT_GT(DrawsNaming("<screen capture>"), 0);
+}
+
+// After the eighth background no background, runner or Librane is drawn:
+// the window stays black.
+TEST_F(Ending, AfterTheEighthBackgroundTheRunnerAndLibraneAreGone) {
+  EndingScene& ending = Begin(EndingScene::kStandX);
+  const Handle<EventScene> held(bench.State().CurrentArea()->sceneSlot);
+  UntilShow(ending);
+  ASSERT_EQ(ending.stage, EndingScene::kShow);
+  EXPECT_GT(DrawsNaming("Img\\Kelvra\\b_dash"), 0);
+  EXPECT_GT(DrawsNaming("Img\\boss\\Libran\\Librop"), 0);
+  bench.FramesUntil([&] { return ending.backgroundsShown == EndingScene::kBackgrounds; }, 5000);
+  ASSERT_EQ(ending.backgroundsShown, EndingScene::kBackgrounds);
+  EXPECT_FALSE(ending.backgrounds[ending.ringPosition]);
+  EXPECT_EQ(DrawsNaming("Img\\Kelvra\\b_dash"), 0);
+  EXPECT_EQ(DrawsNaming("Img\\boss\\Libran\\Librop"), 0);
 }
 
 // Gourdle's numbered pictures (made with his arena) and the show's, from the

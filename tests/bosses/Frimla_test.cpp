@@ -96,8 +96,8 @@ TEST_F(FrimlaFight, StartsHerSceneInHerFirstUpdateAndFightsInTheUpdateAfterIt) {
 }
 
 // Her picture falls 7/32 of a tile a frame from y 20 and lands on y 7 in the
-// 60th update with a crash; 100 frames later she talks.
-TEST_F(FrimlaFight, HerSceneLandsHerOnSevenAndLetsHerTalkAHundredFramesLater) {
+// 60th update with a crash; after 100 more frames (at the 101st) she talks.
+TEST_F(FrimlaFight, HerSceneLandsHerOnSevenAndLetsHerTalkAfterAHundredFrames) {
   Start();
   bench.Frame();
   const auto* scene = dynamic_cast<const FrimlaScene*>(bench.State().CurrentArea()->sceneSlot.Get());
@@ -111,8 +111,9 @@ TEST_F(FrimlaFight, HerSceneLandsHerOnSevenAndLetsHerTalkAHundredFramesLater) {
   EXPECT_EQ(scene->pictureY, 7.0f);
   EXPECT_EQ(scene->script->started, 1);
   EXPECT_EQ(bench.Plays("Sound\\blockbreak.wav"), breaks + 1);
-  bench.Frames(99);
+  bench.Frames(FrimlaScene::kPauseFrames);
   EXPECT_EQ(scene->stage, FrimlaScene::kLanded);
+  EXPECT_EQ(scene->stageCounter, FrimlaScene::kPauseFrames);
   bench.Frame();
   EXPECT_EQ(scene->stage, FrimlaScene::kTalking);
   bench.PassTalk();

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kHorizon = 150;
+constexpr int kHorizon = 180;
 constexpr int kStayFrames = 8;
 constexpr float kLow = 7.0f;
 constexpr int kHopAt = 80;
@@ -68,7 +68,7 @@ struct ThrowForecast {
     counter += 1;
     switch (attackState) {
       case MedrelBoss::kWaiting:
-        if (counter < MedrelBoss::kWaitFrames) return false;
+        if (counter <= MedrelBoss::kWaitFrames) return false;
         attackState = MedrelBoss::kLifting;
         counter = 0;
         throwColumn = side != 0 ? random.NextInt(7, 0) + 2 : 18 - random.NextInt(7, 0);
@@ -80,7 +80,7 @@ struct ThrowForecast {
       case MedrelBoss::kThrowing: {
         const unsigned int frames =
             attackState == MedrelBoss::kLifting ? MedrelBoss::kLiftFrames : MedrelBoss::kThrowFrames;
-        if (counter < frames) return false;
+        if (counter <= frames) return false;
         attackState += 1;
         counter = 0;
         return false;

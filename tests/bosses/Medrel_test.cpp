@@ -134,32 +134,48 @@ TEST_F(MedrelFight, ScattersAColumnOfCapsulesAboveRowTwentyFromHerGenerator) {
   }
 }
 
-// Wait 30, lift 30, throw 32, let go: a capsule in the thrown colours four
-// rows under her, on alternate sides.
-TEST_F(MedrelFight, ThrowsACapsuleEveryNinetyThreeUpdatesOnAlternateSides) {
+// Wait, lift and throw each end at the counter above 30, 30 and 32, and the
+// capsule is let go in the next update: a throw every 96 updates, a capsule
+// in the thrown colours four rows under her, on alternate sides.
+TEST_F(MedrelFight, ThrowsACapsuleEveryNinetySixUpdatesOnAlternateSides) {
   StartInBottle(26);
   bench.Frames(2);
   bench.Hero().invincibility = 1 << 20;
   std::mt19937 mt(300u << 24);
   for (int i = 0; i < 3; ++i) Draw(mt, i == 2 ? 17 : 2, i == 2 ? 3 : 0);  // the column's one capsule
+  int updates = 0;
+  const auto run = [&](int n) {
+    bench.Frames(n);
+    updates += n;
+  };
+  int lastRelease = 0;
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    bench.Frames(29);
+    run(MedrelBoss::kWaitFrames);
     EXPECT_EQ(medrel->attackState, MedrelBoss::kWaiting);
-    bench.Frame();
+    run(1);
     EXPECT_EQ(medrel->attackState, MedrelBoss::kLifting);
     const int draw = Draw(mt, 7, 0);
     const int column = round % 2 == 1 ? draw + 2 : 18 - draw;
     EXPECT_EQ(medrel->throwColumn, column);
     EXPECT_EQ(medrel->leftColour, Draw(mt, 2, 0));
     EXPECT_EQ(medrel->rightColour, Draw(mt, 2, 0));
-    bench.Frames(30);
+    run(MedrelBoss::kLiftFrames);
+    EXPECT_EQ(medrel->attackState, MedrelBoss::kLifting);
+    run(1);
     EXPECT_EQ(medrel->attackState, MedrelBoss::kThrowing);
-    bench.Frames(32);
+    run(MedrelBoss::kThrowFrames);
+    EXPECT_EQ(medrel->attackState, MedrelBoss::kThrowing);
+    EXPECT_EQ(medrel->phaseCounter, MedrelBoss::kThrowFrames) << "the throw's last frame";
+    run(1);
     EXPECT_EQ(medrel->attackState, MedrelBoss::kReleasing);
     const std::size_t before = Capsules(Map()).size();
-    bench.Frame();
+    run(1);
     EXPECT_EQ(medrel->attackState, MedrelBoss::kWaiting);
+    if (round > 0) {
+      EXPECT_EQ(updates - lastRelease, 96);
+    }
+    lastRelease = updates;
     const std::vector<MedrelCapsule*> capsules = Capsules(Map());
     ASSERT_EQ(capsules.size(), before + 1);
     EXPECT_EQ(capsules.back()->CentreX(), static_cast<float>(column));

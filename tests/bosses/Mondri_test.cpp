@@ -88,11 +88,19 @@ TEST_F(MondriFight, StandsJumpsGlidesDivesShootsAndStandsAgain) {
   bench.FramesUntil([this] { return mondri->moveState == MondriBoss::kGliding; }, 100);
   EXPECT_GT(mondri->bottom, 12.0f);
   EXPECT_EQ(mondri->speedY, -1.0f / 128.0f);
-  bench.FramesUntil([this] { return mondri->moveState == MondriBoss::kDiving; }, 1000);
+  // The dive frame runs the glide's turn and propeller sound at counter 0.
+  int propellers = 0;
+  for (int frame = 0; frame < 1000 && mondri->moveState != MondriBoss::kDiving; ++frame) {
+    propellers = bench.Plays("Sound\\propeller.wav");
+    bench.Frame();
+  }
   ASSERT_EQ(mondri->moveState, MondriBoss::kDiving);
   EXPECT_NE(mondri->leftOfPlayer, mondri->left > bench.Hero().left ? 1 : 0) << "she crossed the player's path";
   EXPECT_TRUE(mondri->bottom < 8.0f || static_cast<int>(mondri->left * 16.0f) % 3 == 0);
-  EXPECT_EQ(mondri->speedX, 0.0f);
+  EXPECT_EQ(mondri->counter, 0u);
+  EXPECT_EQ(mondri->speedX, bench.Hero().left < mondri->left ? -0.125f : 0.125f) << "turned toward the player";
+  EXPECT_EQ(mondri->speedY, -0.25f);
+  EXPECT_EQ(bench.Plays("Sound\\propeller.wav"), propellers + 1);
   const float height = mondri->bottom;
   bench.Frames(7);
   EXPECT_EQ(mondri->bottom, height) << "a pause before the dive";

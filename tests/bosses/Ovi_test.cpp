@@ -158,7 +158,9 @@ TEST_F(OviOnTheRim, TouchingHimCostsALifeInEveryStateAcrossTheTracksEnds) {
   }
 }
 
-TEST_F(OviOnTheRim, AResetPutsHimHomeWaitingAndKeepsHisHitsSpeedWalkAndWay) {
+// The retry's fade draws him before his next update: he already looks
+// forward, as a waiting boss does at counter 0.
+TEST_F(OviOnTheRim, AResetPutsHimHomeWaitingLookingForwardAndKeepsHisHitsSpeedAndWalk) {
   ovi.box = TrackBox{5.0f, 6.5f, 6.5f, 5.0f};
   ovi.state = OviBoss::kWalking;
   ovi.counter = 77;
@@ -178,7 +180,7 @@ TEST_F(OviOnTheRim, AResetPutsHimHomeWaitingAndKeepsHisHitsSpeedWalkAndWay) {
   EXPECT_EQ(ovi.hitsLeft, 2);
   EXPECT_EQ(ovi.walkSpeed, 0.25f);
   EXPECT_EQ(ovi.walkFrames, 33);
-  EXPECT_EQ(ovi.forward, 0);
+  EXPECT_EQ(ovi.forward, 1);
 }
 
 // The scene on the bench: play begins, and the trigger installs the scene

@@ -158,6 +158,29 @@ TEST_F(TrillevoFight, AKnockDownThrowsARingOfOneNoteMorePerStomp) {
   }
 }
 
+// Knocked down she lies on the floor, landed (speed 0): a player falling
+// onto her as fast as he falls, not diving, bounces and is pushed aside.
+TEST_F(TrillevoFight, APlainLandingOnHerTenFramesIntoAKnockDownBounces) {
+  BeginFight();
+  bench.FramesUntil([this] { return trillevo->moveState == TrillevoBoss::kStanding && trillevo->bottom == 3.0f; }, 400);
+  FallingPlayer(trillevo->left, kStateHipDrop);
+  trillevo->TouchPlayer(bench.Hero());
+  ASSERT_EQ(trillevo->moveState, TrillevoBoss::kKnockedDown);
+  bench.Hero().SetPosition(3.0f, 3.0f);
+  bench.Frames(10);
+  ASSERT_EQ(trillevo->moveState, TrillevoBoss::kKnockedDown);
+  EXPECT_EQ(trillevo->bottom, 3.0f);
+  EXPECT_EQ(trillevo->speedY, 0.0f) << "landed from her sink";
+  Player& hero = bench.Hero();
+  hero.invincibility = 0;
+  bench.HeroMoved(trillevo->left + 0.25f, trillevo->top - 0.125f, 0.0f, -0.375f, kStateInAir);
+  EXPECT_FALSE(trillevo->TouchPlayer(hero));
+  EXPECT_EQ(bench.State().deathFlag, 0);
+  EXPECT_EQ(hero.jumpHold, 22) << "the stomp bounce";
+  EXPECT_EQ(hero.vx, 0.25f) << "pushed aside";
+  EXPECT_EQ(trillevo->stompsLeft, 4);
+}
+
 TEST_F(TrillevoFight, ContactsByMoveStateAndDive) {
   enum Contact { kDivingStomp, kPlainStomp, kSide, kFromBelow };
   const struct {
@@ -191,7 +214,7 @@ TEST_F(TrillevoFight, ContactsByMoveStateAndDive) {
     trillevo->moveState = c.move;
     trillevo->stompsLeft = 4;
     trillevo->counter = 7;
-    trillevo->speedX = trillevo->speedY = 0.0f;
+    trillevo->speedX = 0.0f;
     trillevo->SetLeft(9.0f);
     trillevo->SetBottom(5.0f);
     switch (c.contact) {

@@ -1,9 +1,9 @@
 // The ending on the real Direct3D 9 device, where the headless engine cannot
 // tell what it shows: the kept fight of the final arena played live (no
 // replay flag) through a ReplayPad, a frame drawn after every update, on
-// into the ending's walk-in and picture show, and then six OK presses end
-// the stage cleared; played back it ends after the course clear. The game's
-// archives are read from the dist folder.
+// into the ending's walk-in, the tile fade and the picture show, and then
+// six OK presses end the stage cleared; played back it ends after the
+// course clear. The game's archives are read from the dist folder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kPictureShowFrame = 400;  // of the show: pictures down both sides, the curtain up
 constexpr int kStaffRollFrame = 1600;   // the staff roll well under way
+constexpr int kMidFadeFrame = 20;       // of the tile fade into the show: half its tiles still stand
 // From the end of the course clear to the first OK press: the tile fade into
 // the show and the show past both grabs.
 constexpr int kIdleFrames = 2000;
@@ -88,6 +89,13 @@ bool Uniform(const std::vector<std::uint8_t>& bits) {
   return true;
 }
 
+// Whether every pixel is black (its colour bytes 0; the fourth is unused).
+bool Black(const std::vector<std::uint8_t>& bits) {
+  for (std::size_t i = 0; i < bits.size(); ++i)
+    if (i % 4 != 3 && bits[i] != 0) return false;
+  return true;
+}
+
 EndingScene* Ending(StageScene& stage) {
   AreaMap* area = stage.gameState.CurrentArea();
   return area == nullptr ? nullptr : dynamic_cast<EndingScene*>(area->sceneSlot.Get());
@@ -125,12 +133,13 @@ TEST(EndingOnTheDevice, TheKeptFinalFightPlayedLiveShowsTheEndingAndTheSixthOkEn
     const std::uint32_t fightBytes = playback->pad->Position();
 
     const Handle<StageDriver> live = StartStage(replay, FightThenPresses(fight, fightBytes), false, true);
-    std::vector<std::uint8_t> walkIn, pictureShow, staffRoll;
+    std::vector<std::uint8_t> walkIn, midFade, pictureShow, staffRoll;
     const int updates = RunStage(app, *live, [&](StageScene& stage) {
       const EndingScene* ending = Ending(stage);
       if (ending == nullptr) return;
       const bool shown = stage.state == StageScene::kAreaScene;  // the scene draws the frame
       if (walkIn.empty() && shown && ending->stage == EndingScene::kWalkIn && ending->arrived == 0) walkIn = Grab();
+      if (ending->stage == EndingScene::kFadeToShow && ending->stageCounter == kMidFadeFrame) midFade = Grab();
       if (ending->stage != EndingScene::kShow) return;
       if (ending->stageCounter == kPictureShowFrame) pictureShow = Grab();
       if (ending->stageCounter == kStaffRollFrame) staffRoll = Grab();
@@ -146,6 +155,10 @@ TEST(EndingOnTheDevice, TheKeptFinalFightPlayedLiveShowsTheEndingAndTheSixthOkEn
       ASSERT_FALSE(grab.bits.empty()) << grab.moment << " was never shown";
       EXPECT_FALSE(Uniform(grab.bits)) << grab.moment;
     }
+    // The tiles that still stand show the screen captured as the course
+    // clear ended.
+    ASSERT_FALSE(midFade.empty()) << "the tile fade was never shown";
+    EXPECT_FALSE(Black(midFade)) << "the tile fade";
     EXPECT_NE(walkIn, pictureShow);
     EXPECT_NE(pictureShow, staffRoll);
   }
