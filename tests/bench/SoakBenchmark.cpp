@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak_benchmark: %s exists here; the session starts a new game on slot 1\n", savePath.c_str());
     return 1;
   }
+  // The folders the game makes; the ones this run made go again at its end.
   const bool madeSaveFolder = CreateDirectoryA("SaveData", nullptr) != 0;
+  const bool hadSnapshots = GetFileAttributesA("SnapShot") != INVALID_FILE_ATTRIBUTES;
   auto* keyboard = new ScriptedKeyboard;
   App app;
   app.UseInputDevices(std::unique_ptr<InputDevices>(keyboard));
@@ -157,5 +159,6 @@ int main(int argc, char** argv) {
   game->dead = 1;
   DeleteFileA(savePath.c_str());
   if (madeSaveFolder) RemoveDirectoryA("SaveData");
+  if (!hadSnapshots) RemoveDirectoryA("SnapShot");  // only when empty
   return failed;
 }
