@@ -40,7 +40,7 @@ bool App::Init(bool fullScreen, void* instance, int showCommand, bool smallScree
     initFailure_ = "Direct3Dデバイスの作成に失敗";
     return false;
   }
-  inputManager_.Reset(new InputManager);
+  inputManager_.Reset(new InputManager(inputDevices_ ? std::move(inputDevices_) : CreateInputDevices()));
   inputManager_->CreateDirectInput(instance);
   inputManager_->CreateKeyboard(window_->NativeHandle());
   inputManager_->CreateJoystick(window_->NativeHandle());

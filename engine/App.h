@@ -31,6 +31,9 @@ class App {
   // graphics device, input devices, sound. False when the window or the device cannot be made;
   // InitFailure then says which, as the user is told.
   bool Init(bool fullScreen, void* instance, int showCommand, bool smallScreen, bool colour32);
+  // Before Init: input devices in place of the platform's, for a program
+  // that plays scripted input on the real device (a benchmark).
+  void UseInputDevices(std::unique_ptr<InputDevices> devices) { inputDevices_ = std::move(devices); }
   const char* InitFailure() const { return initFailure_; }
 
   // Messages and frames until the quit message: one update whenever the
@@ -61,6 +64,7 @@ class App {
   Handle<InputManager> inputManager_;
   Handle<SoundDevice> soundDevice_;
   Snapshot snapshot_;
+  std::unique_ptr<InputDevices> inputDevices_;
   const char* initFailure_ = nullptr;
 };
 

@@ -11,6 +11,11 @@
 #       and '-', 32 characters at most) keeps an uncleared end too when
 #       --result gives the result it ends with: a loss, or a stage still
 #       running when the input runs out (its .expect says "finished 0").
+#   tools/replays.sh record game tests/replays/game.keys
+#       plays the whole game's session (tests/world/GameSession.h) headless
+#       through the game's scene switch and, when it is the whole game (every
+#       cell done, each stage as its kept replay ends, back at the title),
+#       writes what it ends with, tests/replays/game.expect
 #   tools/replays.sh rehash NNNN[-NAME]
 #       keeps the recording and rewrites the hash only; refuses when the
 #       result, the finish, the scores, the lives or the frames moved
@@ -20,7 +25,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 usage() {
-  echo "usage: tools/replays.sh record NNNN[-NAME] <file.keys|file.rpy> [--result N] | rehash NNNN[-NAME]" >&2
+  echo "usage: tools/replays.sh record NNNN[-NAME] <file.keys|file.rpy> [--result N] | record game tests/replays/game.keys | rehash NNNN[-NAME]" >&2
   exit 2
 }
 [ $# -ge 2 ] || usage

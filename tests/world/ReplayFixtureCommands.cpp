@@ -11,6 +11,7 @@
 #include "frontend/ReplayFile.h"
 #include "tests/support/stage/KeyScript.h"
 #include "tests/world/ReplayFixture.h"
+#include "tests/world/WholeGame.h"
 
 namespace {
 
@@ -143,6 +144,26 @@ int Rehash(Session& session, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// The whole game's session: played from its script in the folder, its end
+// written when it is the whole game.
+int RecordSession(const std::string& source, const std::string& folder, std::ostream& out, std::ostream& err) {
+  const std::string script = folder + "/" + kGameSession + ".keys";
+  if (!std::filesystem::exists(source) || !std::filesystem::equivalent(source, script)) {
+    err << "refused: the whole game's session is played from its script in the folder, " << script << "\n";
+    return 1;
+  }
+  const PlayedGame played = PlayWholeGame(folder, true);
+  if (!played.failures.empty()) {
+    err << "refused: the session is not the whole game:\n";
+    for (const std::string& failure : played.failures) err << "  " << failure << "\n";
+    return 1;
+  }
+  const std::string text = FormatSessionEnd(played.end);
+  WriteFile(folder + "/" + kGameSession + ".expect", text);
+  out << text;
+  return 0;
+}
+
 }  // namespace
 
 int RunReplayFixtureCommand(const std::vector<std::string>& args, const StageWriter& writeStage, std::ostream& out,
@@ -152,10 +173,19 @@ int RunReplayFixtureCommand(const std::vector<std::string>& args, const StageWri
   const bool rehash = count == 3 && args[0] == "rehash";
   if (!record && !rehash) {
     err << "usage: replay_fixtures record NNNN[-NAME] <key script or .rpy> <folder> [--result N]\n"
+           "       replay_fixtures record game <the session's script, game.keys> <folder>\n"
            "       replay_fixtures rehash NNNN[-NAME] <folder>\n";
     return 2;
   }
   try {
+    if (args[1] == kGameSession) {
+      if (!record || count != 4) {
+        err << "refused: the whole game's session is recorded, with no --result: record " << kGameSession
+            << " <its script> <folder>\n";
+        return 1;
+      }
+      return RecordSession(args[2], args[3], out, err);
+    }
     const FixtureId fixture = ParseFixtureName(args[1]);
     std::optional<int> keptResult;
     if (count == 6) keptResult = ResultArgument(args[5]);

@@ -2,6 +2,7 @@
 // The commands of replay_fixtures, which tools/replays.sh runs:
 //
 //   record NNNN[-NAME] <key script or .rpy> <folder> [--result N]
+//   record game <folder>/game.keys <folder>
 //   rehash NNNN[-NAME] <folder>
 //
 // record plays the input headless on the stage, drawn and undrawn alike, and
@@ -12,7 +13,8 @@
 // it, or one still running when the input runs out. A recording that
 // finishes is cut at the frame the stage ended on. rehash keeps the
 // recording and rewrites the hash only, when nothing else moved (the result
-// and the finish included).
+// and the finish included). record game plays the whole game's session
+// (GameSession.h) and writes its game.expect when it is the whole game.
 #include <functional>
 #include <iosfwd>
 #include <string>
