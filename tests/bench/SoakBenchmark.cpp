@@ -23,9 +23,11 @@
 #include <cstring>
 #include <string>
 
+#include "bosses/ActorKinds.h"
 #include "engine/App.h"
 #include "engine/TaskManager.h"
 #include "frontend/Config.h"
+#include "stage/ActorFactory.h"
 #include "tests/world/GameSession.h"
 
 namespace {
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak_benchmark: %s\n", app.InitFailure());
     return 1;
   }
+  RegisterActorKinds(gActorFactory);
   Config config;
   config.SetDefaults();
   gInputManager->SetupPad(config.keys.Data(), config.threshold, config.threshold, kKeyButtons);
