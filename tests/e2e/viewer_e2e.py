@@ -10,14 +10,9 @@ import struct
 import subprocess
 import time
 
-from wine_e2e import DEFAULT_TIMEOUT, E2EError, VIEWER_FILES, copy_shipped
+from wine_e2e import DEFAULT_TIMEOUT, E2EError, VIEWER_FILES, copy_shipped, wait_until, wine_path
 
 TITLE = "ZORVE (Replay List Viewer)"
-
-
-def wine_path(path):
-    """The Windows form of a host path (drive Z: is the host's root)."""
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def run_tool(*args):
@@ -53,9 +48,10 @@ def probe_list():
 
 
 def probe_tabs():
-    """[(selected, rect, name)] of the tab control."""
+    """[(selected, rect, name)] of the tab control, once the probe finds the
+    viewer's window and a shown tab control in it."""
     tabs = []
-    for line in probe("tabs").splitlines():
+    for line in wait_until(lambda: probe("tabs"), what="the viewer's tab control").splitlines():
         fields = line.split(" ", 5)
         tabs.append((fields[0] == "1", tuple(int(v) for v in fields[1:5]), fields[5]))
     return tabs

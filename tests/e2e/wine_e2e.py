@@ -15,6 +15,7 @@ import ctypes.util
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import time
@@ -62,32 +63,53 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.1, what="a conditi
     return value
 
 
+def wine_path(path):
+    """The Windows form of a host path (drive Z: is the host's root)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 class WineProgram:
     """A Windows program started under wine64; its output goes to a log file
-    (never to pipes that the test runner would wait on)."""
+    (never to pipes that the test runner would wait on). It runs under
+    qdv_wintool's run, which writes its exit code beside the log as Windows
+    gave it: the Unix exit status can read as killed where the program ended
+    cleanly (see wintool.cpp)."""
 
     def __init__(self, exe, args=(), cwd=None, log_path=None):
         self.log_path = log_path or os.path.join(cwd or ".", os.path.basename(exe) + ".log")
+        self._code_path = self.log_path + ".exit"
+        if os.path.exists(self._code_path):
+            os.remove(self._code_path)
         self._log = open(self.log_path, "wb")
-        self.process = subprocess.Popen(["wine", exe] + list(args), cwd=cwd, stdin=subprocess.DEVNULL,
-                                        stdout=self._log, stderr=subprocess.STDOUT)
+        command = subprocess.list2cmdline([wine_path(os.path.join(cwd or ".", exe))] + list(args))
+        self.process = subprocess.Popen(["wine", _wintool_path(), "run", wine_path(self._code_path),
+                                         wine_path(cwd or "."), command], cwd=cwd, stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
-        """The program's exit code as Windows gave it (a signed 32-bit value
-        folds to 0-255 under Wine: -1 reads as 255)."""
+        """The program's exit code as Windows gave it, folded to 0-255 (-1
+        reads as 255)."""
         try:
-            return self.process.wait(timeout)
+            self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             raise E2EError("program did not end within %.1f s" % timeout)
         finally:
             self._log.close()
+        try:
+            with open(self._code_path) as f:
+                return int(f.read()) & 0xFF
+        except (OSError, ValueError):
+            raise E2EError("program ended without an exit code (qdv_wintool run gave %d)" % self.process.returncode)
 
     def running(self):
         return self.process.poll() is None
 
     def kill(self):
+        """Kills qdv_wintool and the program, which Wine starts in the tool's
+        process group (the tool's job would end it all the same, but only once
+        the Wine server has seen the tool die)."""
         if self.running():
-            self.process.kill()
+            os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait(5)
         self._log.close()
 
@@ -229,11 +251,15 @@ def tap_seen(window, key, frame, timeout=DEFAULT_TIMEOUT):
 
 # Win32 side: qdv_wintool.exe.
 
-def _wintool(*args):
+def _wintool_path():
     tool = os.environ.get("QDV_WINTOOL")
     if not tool:
         raise E2EError("QDV_WINTOOL is not set")
-    result = subprocess.run(["wine", tool] + list(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+    return tool
+
+
+def _wintool(*args):
+    result = subprocess.run(["wine", _wintool_path()] + list(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, timeout=DEFAULT_TIMEOUT)
     if result.returncode != 0:
         return None
