@@ -7,7 +7,8 @@ own and reaches its window.
 
 Every key that changes what the game does is pressed once the screen shows
 that the game takes it, and held until the screen shows its effect
-(wine_e2e.press_until); nothing waits on time alone."""
+(wine_e2e.press_until); nothing waits on time alone, nor on a moment of
+play too short to be sure of seeing (Moments)."""
 
 import os
 import shutil
@@ -86,10 +87,12 @@ def close_to(actual, expected, tolerance):
     return all(abs(a - b) <= tolerance for a, b in zip(actual, expected))
 
 
-def count_close(image, left, top, width, height, colour, tolerance):
-    """How many pixels of the rectangle are within tolerance of colour."""
-    return sum(1 for y in range(top, top + height) for x in range(left, left + width)
-               if close_to(image.pixel(x, y), colour, tolerance))
+def count_close(image, left, top, width, height, colour, tolerance, step=1):
+    """How many pixels of the rectangle are within tolerance of colour; with
+    a step, every step-th pixel each way is looked at and counts for all
+    step x step, which keeps a look at a large rectangle quick."""
+    return step * step * sum(1 for y in range(top, top + height, step) for x in range(left, left + width, step)
+                             if close_to(image.pixel(x, y), colour, tolerance))
 
 
 class Screen:
@@ -111,10 +114,10 @@ class Screen:
     def shows(self, image, view_point, colour, tolerance=6):
         return close_to(image.pixel(*self.point(*view_point)), colour, tolerance)
 
-    def count(self, image, view_left, view_bottom, width, height, colour, tolerance):
-        """Pixels of a view rectangle within tolerance of colour."""
+    def count(self, image, view_left, view_bottom, width, height, colour, tolerance, step=1):
+        """Pixels of a view rectangle within tolerance of colour (count_close)."""
         x, y = self.point(view_left, view_bottom + height)
-        return count_close(image, x, y, int(width * self.scale), int(height * self.scale), colour, tolerance)
+        return count_close(image, x, y, int(width * self.scale), int(height * self.scale), colour, tolerance, step)
 
     def press(self, key, shown, what, timeout=e2e.DEFAULT_TIMEOUT):
         """The key held until shown(image of the screen) is true."""
@@ -216,7 +219,9 @@ class Screen:
             write_save(self.folder, 1, stage_id)
         self.reach_title_menu()
         self.choose_title_row(0, lambda image: not self.title_shown(image), "the title to close")
-        if stage_id != OPENING_STAGE:
+        if stage_id == OPENING_STAGE:
+            self.wait_play(e2e.STARTUP_TIMEOUT)
+        else:
             self.wait_world_map(int(stage_id) // 1000)
             self.choose_stage()
 
@@ -275,8 +280,11 @@ class Screen:
         size = int(32 * self.scale)
         return count_close(image, x, y, size, size, STAR, 12) > size * size // 4
 
-    def wait_play(self):
-        self.wait(self.play_shown, "play to begin")
+    def wait_play(self, timeout=e2e.DEFAULT_TIMEOUT):
+        """Play begun. A stage started from the title (the opening stage, a
+        replay) first loads its pictures over a black view, as long as a
+        program's start takes on a loaded machine: STARTUP_TIMEOUT there."""
+        self.wait(self.play_shown, "play to begin", timeout)
 
     def quit_stage(self, area=None):
         """In play: Left Shift pauses, down chooses quit and OK confirms, each
@@ -320,11 +328,46 @@ class Screen:
 
     def play_kept_replay(self, stage_id):
         """Puts the kept replay of the stage (tests/replays) in the game's
-        Replay folder as its only one, and plays it from the title's list."""
+        Replay folder as its only one, and plays it from the title's list
+        until play begins."""
         put_kept_replay(self.folder, stage_id)
         self.reach_title_menu()
         self.choose_title_row(REPLAY_ROW, self.replay_list_shown, "the replay list")
         self.press("z", lambda image: not self.title_shown(image), "the title to leave for the playback")
+        self.wait_play(e2e.STARTUP_TIMEOUT)
+
+
+class Moments:
+    """Moments of play too short to wait for (a second or two), looked for
+    in every image of the screen that a wait for what follows them takes:
+    on a loaded machine the game can run through one between two looks at
+    the screen, so a test waits on the state that lasts after it, which
+    proves that it passed. The first image of each moment that a look
+    catches is kept for a screenshot."""
+
+    def __init__(self, *moments):
+        """moments: (name, shown) pairs, shown taking an image."""
+        self.moments = moments
+        self.caught = {}
+
+    def looking(self, shown):
+        """shown, looking first for the moments not yet caught in each
+        image that it is given."""
+        def look(image):
+            for name, moment in self.moments:
+                if name not in self.caught and moment(image):
+                    self.caught[name] = image
+            return shown(image)
+        return look
+
+    def keep(self, folder):
+        """Writes each moment caught as <name>.png into folder and says which
+        were missed. Once they are over: writing an image takes a second."""
+        for name, _ in self.moments:
+            if name in self.caught:
+                e2e.write_png(self.caught[name], os.path.join(folder, name + ".png"))
+        missed = [name for name, _ in self.moments if name not in self.caught]
+        print("moments missed between two looks at the screen: %s" % (", ".join(missed) or "none"), flush=True)
 
 
 def dimmed(colour):

@@ -40,8 +40,9 @@ class PlaythroughTest(game_screens.GameWindowTest):
         return hits > 8
 
     def play_holding_right(self, what):
-        """Kelvra dropped in, Right held until the course clear shows."""
-        self.screen.wait(self.shows_kelvra, "Kelvra in " + what)
+        """Kelvra dropped in, Right held until the course clear shows. After
+        the title, the stage first loads its pictures (Screen.wait_play)."""
+        self.screen.wait(self.shows_kelvra, "Kelvra in " + what, e2e.STARTUP_TIMEOUT)
         self.screen.hold_right_to_course_clear()
         e2e.write_png(self.screen.grab(), os.path.join(self.folder, what + "-clear.png"))
 
@@ -100,6 +101,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
         # key pressed, then the title by itself.
         screen.choose_title_row(REPLAY_ROW, screen.replay_list_shown, "the replay list")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
+        screen.wait_play(e2e.STARTUP_TIMEOUT)
         screen.wait(screen.course_clear_shown, "the replay's course clear", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
         self.assertEqual(self.game.wait_exit(), 0)
