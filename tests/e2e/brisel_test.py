@@ -3,9 +3,8 @@ volcano's approach, below the small walkers' platforms, until the frog's
 tongue catches Kelvra; the frog stands in her place, and she falls into
 the frog's stomach, where Brisel talks (OK passes each wait) and play goes
 on. Screenshots of the tongue, the frog and the fall are left in the
-test's folder."""
+test's folder when a look at the screen catches them."""
 
-import os
 import sys
 import unittest
 
@@ -33,7 +32,7 @@ STOMACH_PATCH = (40, 200, 60, 60)
 
 class BriselStageTest(game_screens.GameWindowTest):
     def count(self, image, rectangle, colour, tolerance):
-        return self.screen.count(image, *rectangle, colour, tolerance) / (self.screen.scale ** 2)
+        return self.screen.count(image, *rectangle, colour, tolerance, 4) / (self.screen.scale ** 2)
 
     def tongue_shown(self, image):
         return self.count(image, FLOOR_BAND, TONGUE, 8) > 3000
@@ -41,12 +40,11 @@ class BriselStageTest(game_screens.GameWindowTest):
     def frog_shown(self, image):
         return self.count(image, FLOOR_BAND, FROG, 10) > 1000
 
-    def falling(self, image):
-        return (self.count(image, STOMACH_PATCH, STOMACH, 24) > 1000
-                and self.count(image, FALL_COLUMN, KELVRA, 8) > 200)
+    def in_stomach(self, image):
+        return self.count(image, STOMACH_PATCH, STOMACH, 24) > 1000
 
-    def keep(self, image, name):
-        e2e.write_png(image, os.path.join(self.folder, name + ".png"))
+    def falling(self, image):
+        return self.in_stomach(image) and self.count(image, FALL_COLUMN, KELVRA, 8) > 200
 
     def test_the_tongue_carries_kelvra_into_the_stomach_where_brisel_talks(self):
         screen = self.screen
@@ -54,15 +52,18 @@ class BriselStageTest(game_screens.GameWindowTest):
         screen.wait_play()
         e2e.press_until(self.window, "Right", lambda: self.tongue_shown(screen.grab()), "the frog's tongue",
                         game_screens.PLAY_TIMEOUT, repress=False)
-        self.keep(screen.grab(), "tongue")
-        self.keep(screen.wait(lambda image: self.frog_shown(image) and image, "the frog", 60), "frog")
-        self.keep(screen.wait(lambda image: self.falling(image) and image, "the fall into the stomach", 60), "fall")
+        # The tongue holds Kelvra for two seconds; the frog stands only while
+        # the view pans away from it, and she falls for a second: Brisel's
+        # talk, and play after it, show that she came into the stomach.
+        scene = game_screens.Moments(("tongue", self.tongue_shown), ("frog", self.frog_shown), ("fall", self.falling))
         # Brisel's talk: Kelvra speaks, then Brisel, then Kelvra; then play.
-        screen.wait(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8), "Kelvra's portrait", 60)
+        screen.wait(scene.looking(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8)),
+                    "Kelvra's portrait", game_screens.PLAY_TIMEOUT)
         screen.press("z", lambda image: screen.shows(image, RIGHT_PORTRAIT, BRISEL_PORTRAIT, 8), "Brisel's portrait")
         screen.press("z", lambda image: not screen.shows(image, RIGHT_PORTRAIT, BRISEL_PORTRAIT, 8)
                      and screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8), "Brisel's portrait dimmed")
-        screen.press("z", screen.play_shown, "play in the stomach")
+        screen.press("z", lambda image: screen.play_shown(image) and self.in_stomach(image), "play in the stomach")
+        scene.keep(self.folder)
         self.end_game()
 
 
