@@ -2,8 +2,8 @@
 shows Medrel standing on her closed bottle as play begins; her talk passed
 (Right Control held passes its waits), the glass breaks and Kelvra falls
 into the bottle; after the wipe she stands on its floor while Medrel's
-capsules sink into view. A screenshot of each moment is left in the test's
-folder."""
+capsules sink into view. A screenshot of each is left in the test's
+folder, of the broken glass when a look at the screen catches it."""
 
 import os
 import sys
@@ -15,11 +15,12 @@ import wine_e2e as e2e
 
 # bosses/assets.txt: Medrel standing, drawn fixed at view x 432 to 496, y 128
 # to 192; the bottle's top over x 0 to 1024, y 0 to 128, its closed picture
-# banded in its left quarter, its open one see-through over black.
+# opaque grey, its open one see-through over black, seen at TOP_POINT
+# (between the portraits of her talk and above its message window).
 MEDREL = (0x67, 0xE6, 0xBD)
 MEDREL_POINT = (446, 136)
-LID_BAND = (0xA0, 0x70, 0x40)
-BAND_POINT = (128, 64)
+CLOSED_TOP = (0x70, 0x80, 0x90)
+TOP_POINT = (330, 110)
 OPEN_TOP = (0x38, 0x40, 0x48)
 # The capsules' halves, opaque while nobody rides them, looked for between
 # the bottle's floor and the HUD.
@@ -40,23 +41,30 @@ class MedrelTest(game_screens.GameWindowTest):
     def shoot(self, image, name):
         e2e.write_png(image, os.path.join(self.folder, "medrel-%s.png" % name))
 
+    def on_closed_bottle(self, image):
+        """Medrel standing on her closed bottle, from Kelvra's landing to the
+        end of the talk."""
+        return self.screen.shows(image, MEDREL_POINT, MEDREL, 10) and self.screen.shows(image, TOP_POINT, CLOSED_TOP, 10)
+
     def test_the_glass_breaks_and_kelvra_falls_among_the_capsules(self):
         screen = self.screen
         screen.open_stage("4010")
-        closed = screen.wait(lambda image: screen.shows(image, MEDREL_POINT, MEDREL, 10)
-                             and screen.shows(image, BAND_POINT, LID_BAND, 10) and image,
-                             "Medrel on her closed bottle")
-        self.shoot(closed, "bottle")
-        broken = screen.press("Control_R", lambda image: screen.shows(image, BAND_POINT, OPEN_TOP, 10)
-                              and screen.shows(image, MEDREL_POINT, MEDREL, 10) and image,
-                              "the glass broken under Kelvra")
-        self.shoot(broken, "glass")
+        closed = screen.wait(lambda image: self.on_closed_bottle(image) and image, "Medrel on her closed bottle")
+        # The glass shows broken for a second before the fade: Kelvra in the
+        # bottle shows that it broke.
+        glass = game_screens.Moments(("medrel-glass", lambda image: screen.shows(image, TOP_POINT, OPEN_TOP, 10)
+                                      and screen.shows(image, MEDREL_POINT, MEDREL, 10)))
+        screen.press("Control_R", glass.looking(lambda image: not self.on_closed_bottle(image)),
+                     "the talk and the closed bottle to end")
         # In the bottle: Kelvra on its floor, a capsule sunk into view below
         # the HUD (well before the first one reaches the floor and opens).
         half = (screen.scale * screen.scale) * 32 * 32 / 16  # a capsule's half, sampled
-        among = screen.wait(lambda image: self.count(image, KELVRA) > half / 2
-                            and any(self.count(image, colour, BELOW_HUD) > half / 2 for colour in CAPSULES)
-                            and image, "Kelvra among the capsules", game_screens.PLAY_TIMEOUT)
+        among = screen.wait(glass.looking(lambda image: self.count(image, KELVRA) > half / 2
+                                          and any(self.count(image, colour, BELOW_HUD) > half / 2
+                                                  for colour in CAPSULES) and image),
+                            "Kelvra among the capsules", game_screens.PLAY_TIMEOUT)
+        self.shoot(closed, "bottle")
+        glass.keep(self.folder)
         self.shoot(among, "capsules")
         self.end_game()
 

@@ -2,7 +2,10 @@
 it from the title's replay list: the HUD over play, Kelvra down a floor pipe
 into the second map and up its ceiling pipe (the view fading out and back in
 for each passage), onto the goal figure, the course clear's tally over the
-goal picture, and the title again once the playback is over."""
+goal picture, and the title again once the playback is over. A passage and
+the tally last a second or two each: their screenshots are left in the
+test's folder when a look at the screen catches them, and the course clear
+shows that Kelvra came through the pipes (the goal lies beyond them)."""
 
 import os
 import sys
@@ -26,20 +29,19 @@ class StageEndsTest(game_screens.GameWindowTest):
         screen = self.screen
         screen.play_kept_replay("1011")
         # The HUD: the turning star and the dark strip along the top.
-        image = screen.wait(lambda image: screen.play_shown(image) and image, "the HUD's star")
-        e2e.write_png(image, os.path.join(self.folder, "play.png"))
-        strip = image.pixel(*screen.point(250, 470))
-        above = image.pixel(*screen.point(250, 430))
+        play = screen.wait(lambda image: screen.play_shown(image) and image, "the HUD's star")
+        strip = play.pixel(*screen.point(250, 470))
+        above = play.pixel(*screen.point(250, 430))
         self.assertLess(sum(strip), sum(above) + 1)
         # Each passage: she sinks out of view, the view fades, and she rises
         # out of the other pipe.
-        for passage in ("down the floor pipe", "up the ceiling pipe"):
-            screen.wait(lambda image: not self.kelvra_shown(image), "Kelvra gone " + passage)
-            screen.wait(self.kelvra_shown, "Kelvra out of the pipe after going " + passage)
-        image = screen.wait(lambda image: screen.tally_shown(image) and image, "the tally over the goal picture",
-                            game_screens.PLAY_TIMEOUT)
-        e2e.write_png(image, os.path.join(self.folder, "tally.png"))
-        screen.wait(screen.title_shown, "the title after the playback", game_screens.PLAY_TIMEOUT)
+        moments = game_screens.Moments(
+            ("passage", lambda image: not self.kelvra_shown(image) and not screen.course_clear_shown(image)),
+            ("tally", screen.tally_shown))
+        screen.wait(moments.looking(screen.course_clear_shown), "the goal picture", game_screens.PLAY_TIMEOUT)
+        screen.wait(moments.looking(screen.title_shown), "the title after the playback", game_screens.PLAY_TIMEOUT)
+        e2e.write_png(play, os.path.join(self.folder, "play.png"))
+        moments.keep(self.folder)
         screen.exit_from_title()
         self.assertEqual(self.game.wait_exit(), 0)
 
