@@ -38,11 +38,11 @@ class GourdleTest(game_screens.GameWindowTest):
         screen = self.screen
         screen.open_stage("7031")
         screen.wait_play()
-        self.keep(screen.wait(lambda image: self.entrance_shown(image) and image, "Gourdle's entrance", 60),
-                  "entrance")
+        self.keep(screen.wait(lambda image: self.entrance_shown(image) and image, "Gourdle's entrance",
+                              game_screens.PLAY_TIMEOUT), "entrance")
         # His talk once the entrance is over: Kelvra, then Gourdle, then Kelvra.
         self.keep(screen.wait(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8) and image,
-                              "Kelvra's portrait", 60), "talk")
+                              "Kelvra's portrait", game_screens.PLAY_TIMEOUT), "talk")
         screen.press("z", lambda image: screen.shows(image, RIGHT_PORTRAIT, GOURDLE_PORTRAIT, 8),
                      "Gourdle's portrait")
         screen.press("z", lambda image: not screen.shows(image, RIGHT_PORTRAIT, GOURDLE_PORTRAIT, 8)

@@ -19,16 +19,17 @@ YELLOW_LIFT = (0xE0, 0xE0, 0x30)
 
 def riding_yellow_lift(image):
     """Whether Kelvra's picture stands on the yellow lift's picture: lift
-    pixels in the few rows under her lowest pixels, below her feet."""
-    step = 2
+    pixels in the few rows under her lowest pixels, below her feet. She is
+    looked for in every fourth pixel each way, which keeps a look quick."""
+    step = 4
     kelvra = [(x, y) for y in range(0, image.height, step) for x in range(0, image.width, step)
               if close_to(image.pixel(x, y), KELVRA, 10)]
-    if len(kelvra) < 100:
+    if len(kelvra) < 25:
         return False
     left = min(x for x, _ in kelvra)
     right = max(x for x, _ in kelvra)
     feet = max(y for _, y in kelvra)
-    below = [(x, y) for y in range(feet, min(feet + 16, image.height)) for x in range(left, right + 1, step)
+    below = [(x, y) for y in range(feet, min(feet + 16, image.height)) for x in range(left, right + 1, 2)
              if close_to(image.pixel(x, y), YELLOW_LIFT, 10)]
     return len(below) > 20
 
@@ -42,7 +43,7 @@ class LiftRideTest(game_screens.GameWindowTest):
 
         def ride_or_course_clear():
             image = self.screen.grab()
-            if riding_yellow_lift(image):
+            if "ride" not in seen and riding_yellow_lift(image):
                 seen["ride"] = image
             return self.screen.course_clear_shown(image)
 

@@ -26,7 +26,8 @@ LEFT_PORTRAIT = (150, 400)
 # edge is 166 view pixels higher at one than at the other.
 LEFT_COLUMN, RIGHT_COLUMN = 96, 544
 TILTED = 50
-# The lava band: its lower part, along the whole screen.
+# The lava band: its lower part, along the whole screen. The tilted slab's
+# lower end hangs over most of it: a quarter of it in sight is enough.
 LAVA_BAND = (0, 4, 640, 12)
 
 
@@ -58,7 +59,7 @@ class PyrellSlabTest(game_screens.GameWindowTest):
         x0, bottom, width, height = LAVA_BAND
         points = [image.pixel(*self.screen.point(x, y)) for y in range(bottom, bottom + height, 4)
                   for x in range(x0, x0 + width, 8)]
-        return sum(1 for p in points if lava(p)) > len(points) // 2
+        return sum(1 for p in points if lava(p)) > len(points) // 4
 
     def tilted(self, image):
         """-1 or 1 for the slab tilted its left or its right end up over the
@@ -77,7 +78,7 @@ class PyrellSlabTest(game_screens.GameWindowTest):
         screen.wait(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8), "Pyrell's talk", 60)
         # Right Control held passes a wait a frame, and does nothing in play.
         screen.press("Control_R", screen.play_shown, "play after the talk", 60)
-        self.shoot(screen.wait(lambda image: self.tilted(image) and image, "the slab tilted", 30), "slab-tilted")
+        self.shoot(screen.wait(lambda image: self.tilted(image) and image, "the slab tilted"), "slab-tilted")
         self.end_game()
 
     def test_the_kept_fight_shows_the_slab_tilted_both_ways(self):
