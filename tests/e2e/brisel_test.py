@@ -52,9 +52,10 @@ class BriselStageTest(game_screens.GameWindowTest):
         screen.wait_play()
         e2e.press_until(self.window, "Right", lambda: self.tongue_shown(screen.grab()), "the frog's tongue",
                         game_screens.PLAY_TIMEOUT, repress=False)
-        # The tongue holds Kelvra for two seconds; the frog stands only while
-        # the view pans away from it, and she falls for a second: Brisel's
-        # talk, and play after it, show that she came into the stomach.
+        # Right is held until the tongue holds Kelvra (two seconds). The frog
+        # stands only while the view pans away from it, and she falls for a
+        # second: they are not waited for, Brisel's talk in the stomach and
+        # play there after it show that they passed.
         scene = game_screens.Moments(("tongue", self.tongue_shown), ("frog", self.frog_shown), ("fall", self.falling))
         # Brisel's talk: Kelvra speaks, then Brisel, then Kelvra; then play.
         screen.wait(scene.looking(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8)),

@@ -44,7 +44,8 @@ class MedrelTest(game_screens.GameWindowTest):
     def on_closed_bottle(self, image):
         """Medrel standing on her closed bottle, from Kelvra's landing to the
         end of the talk."""
-        return self.screen.shows(image, MEDREL_POINT, MEDREL, 10) and self.screen.shows(image, TOP_POINT, CLOSED_TOP, 10)
+        screen = self.screen
+        return screen.shows(image, MEDREL_POINT, MEDREL, 10) and screen.shows(image, TOP_POINT, CLOSED_TOP, 10)
 
     def test_the_glass_breaks_and_kelvra_falls_among_the_capsules(self):
         screen = self.screen
