@@ -58,13 +58,14 @@ class ConversationTest(game_screens.GameWindowTest):
         return sum(xs) / len(xs) if len(xs) > 20 else None
 
     def tarpo_fights(self, image):
-        """A gap open and Tarpo's body in the arena."""
+        """A gap open and Tarpo's body in the arena (a fourth of its pixels
+        each way looked at: the arena is large)."""
         screen = self.screen
         area = screen.scale * screen.scale
         gap_open = any(screen.count(image, left, bottom, 64, 64, colour, 8) > 400 * area
                        for left, bottom in GAPS for colour in GAP_OPEN)
-        body = sum(screen.count(image, 32, 96, 576, 352, colour, 8) for colour in TARPO_BODY)
-        return gap_open and body > 200 * area
+        return gap_open and sum(screen.count(image, 32, 96, 576, 352, colour, 8, 4)
+                                for colour in TARPO_BODY) > 200 * area
 
     def test_tarpo_talks_then_kelvra_walks_and_tarpo_fights(self):
         screen = self.screen

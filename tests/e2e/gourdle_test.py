@@ -26,7 +26,7 @@ UPPER_RIGHT = (440, 280, 200, 200)
 class GourdleTest(game_screens.GameWindowTest):
     def entrance_shown(self, image):
         screen = self.screen
-        found = sum(screen.count(image, *UPPER_RIGHT, colour, 8) for colour in ENTRANCE)
+        found = sum(screen.count(image, *UPPER_RIGHT, colour, 8, 4) for colour in ENTRANCE)
         return found > 1000 * screen.scale * screen.scale
 
     def keep(self, image, name):
