@@ -183,15 +183,18 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
       Member("../up.txt", "FAKE"),
       Member("C:x.txt", "FAKE"),
       Member("\\abs.txt", "FAKE"),
+      Member("*", "FAKE"),
+      Member("a?.txt", "FAKE"),
       Member("dir/ok.txt", "FAKE"),
   };
   ASSERT_TRUE(archivers.Install("UnZip32.dll"));
   ASSERT_TRUE(archivers.Install("UnGCA32.dll"));
   bool opened = false;
   EXPECT_EQ(Names(Open(WriteArchive("m.zip", members), &opened)),
-            (Texts{"../up.txt", "C:x.txt", "\\abs.txt", "dir/ok.txt"}));
+            (Texts{"../up.txt", "C:x.txt", "\\abs.txt", "*", "a?.txt", "dir/ok.txt"}));
   EXPECT_TRUE(opened);
-  // Extracting by way of a folder, names that would leave it are refused too.
+  // Extracting by way of a folder, names that would leave it, or pick other
+  // members as a mask, are refused too.
   EXPECT_EQ(Names(Open(WriteArchive("m.gca", members))), Texts{"dir/ok.txt"});
   // No refused name reached a command line; a name that filled its whole
   // field was cut to end within it.
@@ -205,6 +208,7 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
     if (line.find(" ExtractMem ") == std::string::npos) continue;
     bool viaFolder = line.rfind("UnGCA", 0) == 0;
     EXPECT_EQ(std::count(line.begin(), line.end(), '"'), viaFolder ? 6 : 4) << line;
+    if (viaFolder) EXPECT_EQ(line.find_first_of("*?"), std::string::npos) << line;
     EXPECT_EQ(line.find_first_of("\t\x7F"), std::string::npos) << line;
     EXPECT_EQ(line.find("empty.txt"), std::string::npos) << line;
     EXPECT_EQ(line.find("huge.bin"), std::string::npos) << line;
