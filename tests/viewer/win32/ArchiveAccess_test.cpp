@@ -14,6 +14,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestArchive.h"
 #include "tests/support/win32/TestArchivers.h"
+#include "viewer/util/PathText.h"
 #include "viewer/win32/ArchiveAccess.h"
 #include "viewer/win32/ArchiverDll.h"
 
@@ -216,6 +217,21 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
   // Only folders: no archive at all.
   Open(WriteArchive("folders.zip", {Member("a/", ""), Member("b\\", "")}), &opened);
   EXPECT_FALSE(opened);
+}
+
+TEST_F(ArchiveAccessTest, WithoutATemporaryFolderTheFolderArchiverExtractsNothing) {
+  ASSERT_TRUE(archivers.Install("UnGCA32.dll"));
+  std::string path = WriteArchive("t.gca", {Member("ok.txt", "FAKE")});
+  // A TMP longer than any path buffer: there is no temporary folder.
+  char saved[kMaxPath] = {};
+  DWORD length = GetEnvironmentVariableA("TMP", saved, sizeof saved);
+  SetEnvironmentVariableA("TMP", std::string(2 * kMaxPath, 't').c_str());
+  bool opened = false;
+  std::vector<Offered> offered = Open(path, &opened);
+  SetEnvironmentVariableA("TMP", length > 0 && length < sizeof saved ? saved : nullptr);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(offered.empty());
+  for (const std::string& line : archivers.TakeLog()) EXPECT_EQ(line.find(" ExtractMem "), std::string::npos) << line;
 }
 
 TEST_F(ArchiveAccessTest, ARowsMemberIsExtractedAgainByItsExactName) {
