@@ -255,6 +255,11 @@ TEST_F(ViewerWindowTest, AFileNamedWithoutAFolderIsRenamedInTheFolderItNames) {
   const std::string bare = folder + "\\bare.rpy";
   const std::string renamed = folder + "\\bare2.rpy";
   std::ofstream(bare, std::ios::binary) << "1";
+  // Should a rename reach the root of the drive, what it left there goes
+  // with the test, unless it was there before.
+  const std::vector<std::string> atRoot = {"\\bare.rpy", "\\bare2.rpy"};
+  bool rootWasFree = true;
+  for (const std::string& path : atRoot) rootWasFree &= GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
   Open("bare.rpy");
   ASSERT_EQ(Tab(0).list.ItemCount(), 1);
   SelectRow(0);
@@ -271,6 +276,9 @@ TEST_F(ViewerWindowTest, AFileNamedWithoutAFolderIsRenamedInTheFolderItNames) {
   }
   EXPECT_EQ(GetFileAttributesA(bare.c_str()), INVALID_FILE_ATTRIBUTES);
   DeleteFileA(renamed.c_str());
+  for (const std::string& path : atRoot) {
+    if (rootWasFree) DeleteFileA(path.c_str());
+  }
 }
 
 TEST_F(ViewerWindowTest, ARowIsReadAgainOnlyWhenTheEditDialogSaysSo) {
