@@ -127,12 +127,13 @@ void CarriableKedama::HitCeiling() {
   const int row = static_cast<int>(top);
   const int first = static_cast<int>(left);
   const int second = static_cast<int>(right);
-  bool struck = false;
-  for (const int column : {first, second}) {
-    if (column == second && second == first) break;
+  auto strike = [this, row](int column) {
     Block* block = areaMap->BlockAt(column, row);
-    if (block != nullptr && block->HitFromBelow()) struck = true;
-  }
+    return block != nullptr && block->HitFromBelow();
+  };
+  bool struck = strike(first);
+  // A body inside one column strikes that block once.
+  if (second != first && strike(second)) struck = true;
   if (!struck) return;
   Defeat(1);
   gGameState->score += ceilingDefeatScore_;

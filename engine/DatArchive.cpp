@@ -6,14 +6,14 @@
 #include "engine/MersenneTwister.h"
 #include "engine/Sha512.h"
 
-bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
+void ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
                      std::vector<DatRecord>& records) {
   std::size_t at = 0;
   while (at < count) {
     const void* nul = std::memchr(bytes + at, 0, count - at);
-    if (nul == nullptr) return false;
+    if (nul == nullptr) return;
     std::size_t pathLength = static_cast<const std::uint8_t*>(nul) - (bytes + at);
-    if (count - at - pathLength - 1 < kDatRecordTail) return false;
+    if (count - at - pathLength - 1 < kDatRecordTail) return;
     DatRecord record;
     record.path.assign(reinterpret_cast<const char*>(bytes + at), pathLength);
     const std::uint8_t* tail = bytes + at + pathLength + 1;
@@ -23,12 +23,12 @@ bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t
     e.offset = ReadLe32(tail + 8);
     e.raw = tail[12] == 1;
     e.seed = ReadLe32(tail + 13);
-    if (static_cast<std::uint64_t>(e.offset) + e.storedSize > bodyAreaSize) return false;
-    if (!e.raw && (e.plainSize > kDatMaxPlainSize || !CanInflateTo(e.storedSize, e.plainSize))) return false;
-    records.push_back(std::move(record));
     at += pathLength + 1 + kDatRecordTail;
+    // Reading such a body could only fail; the records around it stand.
+    if (static_cast<std::uint64_t>(e.offset) + e.storedSize > bodyAreaSize) continue;
+    if (!e.raw && (e.plainSize > kDatMaxPlainSize || !CanInflateTo(e.storedSize, e.plainSize))) continue;
+    records.push_back(std::move(record));
   }
-  return true;
 }
 
 bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, std::vector<DatRecord>& records) {
@@ -43,7 +43,8 @@ bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, 
   sha.Final();
   if (sha.HexDigest().compare(0, kDatDigestLength, reinterpret_cast<const char*>(directory), kDatDigestLength) != 0)
     return false;
-  return ParseDatRecords(directory + kDatDigestLength, headerSize - kDatMinHeaderSize, fileSize - headerSize, records);
+  ParseDatRecords(directory + kDatDigestLength, headerSize - kDatMinHeaderSize, fileSize - headerSize, records);
+  return true;
 }
 
 bool DecodeDatBody(const DatArchiveEntry& entry, std::uint8_t* stored, std::uint8_t* plain) {

@@ -36,17 +36,18 @@ struct DatRecord {
   DatArchiveEntry entry;
 };
 
-// Reads the records of the plain entry area (directory byte 128 on). Every
-// record must lie wholly inside the area and its body inside bodyAreaSize,
-// and a compressed entry's plainSize must be within the cap and within what
-// its body could inflate to; otherwise false.
-bool ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
+// Reads the records of the plain entry area (directory byte 128 on) while
+// they lie wholly inside it: a last record that runs past its end is left
+// out. So is a record whose body lies beyond bodyAreaSize, or a compressed
+// one whose plainSize is over the cap or more than its body could inflate
+// to; the records after it are still read.
+void ParseDatRecords(const std::uint8_t* bytes, std::size_t count, std::uint64_t bodyAreaSize,
                      std::vector<DatRecord>& records);
 
 // Checks and reads an archive's header: its first H bytes (H itself and the
 // scrambled directory), given with the whole archive's size. False when H is
 // below 132 or beyond the file, when header does not hold exactly H bytes,
-// when the digest does not match, or when a record is out of bounds.
+// or when the digest does not match; otherwise the records as above.
 bool ReadDatDirectory(std::vector<std::uint8_t> header, std::uint64_t fileSize, std::vector<DatRecord>& records);
 
 // Unscrambles an entry's stored body in place and, for a compressed entry,

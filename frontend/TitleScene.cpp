@@ -173,7 +173,7 @@ void TitleScene::UpdateList() {
   if (pad->IsPressed(kOk)) {
     gSoundManager->Play("Sound\\OK.wav");
     StartLeaving(kLeavingForPlayback);
-    return;
+    return;  // as on the menu: cancel in the same frame must not undo the choice
   }
   if (pad->IsPressed(kCancel)) state = kMenu;
 }

@@ -59,6 +59,8 @@ const char* MusicPath(std::uint8_t code) {
 
 }  // namespace
 
+std::string GameState::StageFolder(int stageId) { return "Data\\Area\\Area" + FormatZeroPadded(stageId, 4); }
+
 AreaLoadResult GameState::LoadArea(int stageId) {
   starsCollected = 0;
   starsInStage = 0;
@@ -67,9 +69,8 @@ AreaLoadResult GameState::LoadArea(int stageId) {
   if (camera) camera->dead = 1;  // the previous load's camera leaves the main list
   camera = gTaskManager->Add(new Camera);
 
-  const std::string folder = "Data\\Area\\Area" + FormatZeroPadded(stageId, 4);
   NameSet paths;
-  ListFolder(folder, paths);
+  ListFolder(StageFolder(stageId), paths);
   // The old maps go before anything is counted for the new ones.
   areas.Release();
   gBoltCount = 0;

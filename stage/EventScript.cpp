@@ -28,6 +28,9 @@ std::uint8_t EventScript::Run() {
   while (wait == 0 && ended == 0) {
     std::string statement;
     const bool last = file->ReadString(statement, ';', false) != 0;
+    // The last statement runs before the end: ending first would let a
+    // file that ends on a picture's slide-in keep it shown, and the script
+    // could never die.
     Execute(ParseEventStatement(statement));
     if (last) End();
   }

@@ -4,6 +4,7 @@
 // the stage scene. Exactly one exists while a stage runs (gGameState).
 #include <cstdint>
 
+#include <string>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -38,8 +39,10 @@ class GameState {
   GameState& operator=(const GameState&) = delete;
   virtual ~GameState();  // clears gGameState
 
-  // Builds every map of the stage folder "Data\Area\Area" + the 4-digit id.
-  // Anything but kLoaded leaves a stage that cannot be played.
+  // The folder of a stage's files: "Data\Area\Area" + the 4-digit id.
+  static std::string StageFolder(int stageId);
+  // Builds every map of the stage's folder. Anything but kLoaded leaves a
+  // stage that cannot be played.
   AreaLoadResult LoadArea(int stageId);
 
   // The blocks near the camera: updated (or dropped when destroyed) and drawn.

@@ -12,7 +12,9 @@ constexpr int kFade = 0;
 constexpr int kWipe = 1;
 constexpr const char* kPipeSound = "Sound\\pipeWarp.wav";
 
-// The folder prefix of a form's pipe pictures; null when it has none.
+// The folder prefix of a form's pipe pictures; null when it has none. The
+// dark form has pictures of its own, bound like the others' (a quad with no
+// texture would show a bare box); free flight draws no figure in the pipe.
 const char* PicturePrefix(int form) {
   switch (form) {
     case kFormNormal: return "Img\\Kelvra\\n_";

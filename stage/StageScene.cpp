@@ -1,9 +1,9 @@
 #include "stage/StageScene.h"
 
 #include "engine/FileReader.h"
+#include "engine/MessageBox.h"
 #include "engine/MusicManager.h"
 #include "engine/SoundManager.h"
-#include "engine/TextTokens.h"
 #include "engine/TextureManager.h"
 #include "engine/Transform2D.h"
 
@@ -22,6 +22,7 @@ constexpr int kHitInvincibility = 180;
 constexpr int kFramesPerSecond = 60;
 constexpr std::uint8_t kDeathByHit = 0;
 constexpr std::uint8_t kDeathByFall = 1;
+constexpr const char* kStageError = "Stage error";
 
 const char* const kSpinPaths[StageScene::kSpinPictures] = {"Img\\Kelvra\\n_spin1.png", "Img\\Kelvra\\n_spin2.png",
                                                            "Img\\Kelvra\\n_spin3.png", "Img\\Kelvra\\n_spin4.png"};
@@ -98,16 +99,20 @@ void StageScene::Draw() {
 }
 
 void StageScene::LoadStage() {
+  const std::string folder = GameState::StageFolder(stageId);
   int time = kMissingTimeLimit;
   FileReader reader;
-  if (reader.Open("Data\\Area\\Area" + FormatZeroPadded(stageId, 4) + "\\time.tim") == 0) reader.ReadInt(time, ';');
+  if (reader.Open(folder + "\\time.tim") == 0) reader.ReadInt(time, ';');
   startTime = gameState.timeLeft = time;
   finished = 0;
-  if (gameState.LoadArea(stageId) != AreaLoadResult::kLoaded) {
-    // Nothing to play: the stage ends as failed.
-    gameState.result = 0;
-    finished = 1;
-    return;
+  const AreaLoadResult loaded = gameState.LoadArea(stageId);
+  if (loaded != AreaLoadResult::kLoaded) {
+    // The game's data is damaged: told as a missing picture is, and the
+    // program ends.
+    const char* reason =
+        loaded == AreaLoadResult::kNoMap ? "に読めるマップがありません" : "にプレイヤーの開始位置がありません";
+    ShowMessageBox(folder + reason, kStageError, MessageButtons::kOk);
+    throw kStageError;
   }
   gameState.camera->FollowPlayer();
   Enter(kIntro);

@@ -4,7 +4,10 @@
 // misses with their restart, the course clear, the pause menu and the scenes
 // that actors install. Its owner (the world map or a replay's playback)
 // gives it the controller and the start values, calls Update and Draw once a
-// frame and reads the results from its GameState once it is finished.
+// frame and reads the results from its GameState once it is finished. A
+// stage folder with nothing to play (no map read, or no player start) is
+// told in a message box, and the update throws "Stage error", which ends
+// the program.
 #include <cstdint>
 
 #include "engine/Controller.h"

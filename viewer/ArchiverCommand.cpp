@@ -34,7 +34,8 @@ bool IsSafeMemberName(const char* name, bool extractsToFolder) {
     if (*p < 0x20 || *p == 0x7F || *p == '"') return false;
   }
   if (!extractsToFolder) return true;
-  return !IsSeparator(name[0]) && !HasDriveLetter(name) && !HasDotDotPart(name);
+  // '*' and '?' are below 0x40 too, so never a trail byte.
+  return !IsSeparator(name[0]) && !HasDriveLetter(name) && !HasDotDotPart(name) && !std::strpbrk(name, "*?");
 }
 
 std::string EscapeZipBrackets(const char* name) {
@@ -52,6 +53,8 @@ bool ExtractCommandLine(const ArchiverRow& row, const char* archivePath, const c
                         std::string& command) {
   command.clear();
   if (!IsSafeMemberName(memberName, row.id == kGcaRowId)) return false;
+  // An empty folder would leave the archiver to pick where it writes.
+  if (row.id == kGcaRowId && tempFolder[0] == '\0') return false;
   std::string member = row.id == kZipRowId ? EscapeZipBrackets(memberName) : std::string(memberName);
   if (row.id == kGcaRowId) {
     command = "ex " + std::string(row.extractOption) + " " + Quoted(archivePath) + " " + Quoted(tempFolder) + " " +

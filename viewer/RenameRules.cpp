@@ -23,7 +23,10 @@ bool IsPlainName(const std::string& name) {
 
 NewNameCheck CheckNewFileName(const std::string& oldPath, const std::string& name, std::string& newPath) {
   if (!IsPlainName(name)) return NewNameCheck::kBadName;
-  newPath = PathDirectory(oldPath.c_str()) + "\\" + name;
+  // The name takes the place of the file-name part, so that a path given
+  // without a folder ("a.rpy", as a command line may name it) stays in the
+  // folder it names rather than moving to the root.
+  newPath = std::string(oldPath.c_str(), PathFileName(oldPath.c_str())) + name;
   if (newPath.size() >= kMaxPath) return NewNameCheck::kTooLong;
   if (SameTextIgnoringCase(newPath.c_str(), oldPath.c_str())) return NewNameCheck::kUnchanged;
   return NewNameCheck::kOk;

@@ -9,6 +9,6 @@ enum class NewNameCheck {
   kTooLong,    // the new path would not fit a path buffer
 };
 
-// Checks the typed name and builds the file's new path (its folder, '\' and
-// the name).
+// Checks the typed name and builds the file's new path: the old one with the
+// name in place of its file-name part.
 NewNameCheck CheckNewFileName(const std::string& oldPath, const std::string& name, std::string& newPath);

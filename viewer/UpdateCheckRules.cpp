@@ -36,6 +36,8 @@ int FindNewerBuild(const UpdateInfo& info, const char* name, std::uint32_t ownBu
 }
 
 std::uint32_t UpdateTimeOutMs(std::int32_t seconds) {
+  // The download blocks the window, and a large count of seconds would
+  // overflow the milliseconds: an hour is the longest wait.
   return static_cast<std::uint32_t>(std::clamp(seconds, 1, kLongestTimeOutSeconds)) * 1000u;
 }
 

@@ -79,6 +79,9 @@ bool ReadBmpHeader(const std::uint8_t* bytes, std::size_t size, BmpHeader& heade
   bool known = headerSize == kInfoHeaderSize   ? ReadInfoHeader(bytes, header)
                : headerSize == kCoreHeaderSize ? ReadCoreHeader(bytes, header)
                                                : false;
+  // Besides the header size and the bit count, a picture with no columns
+  // (or a negative width) or no rows is refused: it has nothing to show,
+  // and its row arithmetic would wrap or divide by zero.
   if (!known || header.width <= 0 || header.height == 0) {
     header = BmpHeader();
     return false;

@@ -72,6 +72,8 @@ PluginResult EditReplayComment(HINSTANCE module, HWND parent, const char* path) 
   ReplayComment comment;
   comment.Read(path);
   const std::string original = comment.GetText();
+  // Shown and kept whole, not cut to a fixed buffer: a cut comment written
+  // back would lose the rest of the user's text.
   gCommentDialogText = original;
   gCommentDialogAccepted = false;
   gCommentDialogChanged = false;

@@ -135,17 +135,25 @@ TEST(Carrying, ThrownOrCarriedIntoAKedamaBothFallFor100) {
 }
 
 TEST(Carrying, ThrownIntoABlockFromBelowItIsDefeated) {
-  std::vector<std::string> rows = Field(12);
-  rows[6][8] = '#';  // row 5
-  KedamaRig rig(rows);
-  rig.player.SetPosition(1.0f, 1.0f);
-  Handle<WhiteKedama> white = rig.Add<WhiteKedama>(8, 1);
-  white->Update();
-  white->PickUp();
-  EXPECT_EQ(white->mode, kCarriableThrown);
-  for (int frame = 0; frame < 20 && white->state == kActorActive; ++frame) white->Update();
-  EXPECT_EQ(white->state, kActorFinished);
-  EXPECT_EQ(rig.Log("play Sound\\kedamaOuch.wav"), 1);
+  struct Case {
+    const char* what;
+    float vx;  // after the pick-up, from the left edge at 8.0
+  };
+  for (const Case c : {Case{"drifting across two columns", -1.0f / 32.0f}, Case{"inside one column", 0.0f}}) {
+    std::vector<std::string> rows = Field(12);
+    rows[6][8] = '#';  // row 5
+    KedamaRig rig(rows);
+    rig.player.SetPosition(1.0f, 1.0f);
+    Handle<WhiteKedama> white = rig.Add<WhiteKedama>(8, 1);
+    white->Update();
+    white->PickUp();
+    EXPECT_EQ(white->mode, kCarriableThrown) << c.what;
+    white->PlaceAt(8.0f, 1.0f);
+    white->vx = c.vx;
+    for (int frame = 0; frame < 20 && white->state == kActorActive; ++frame) white->Update();
+    EXPECT_EQ(white->state, kActorFinished) << c.what;
+    EXPECT_EQ(rig.Log("play Sound\\kedamaOuch.wav"), 1) << c.what;
+  }
 }
 
 TEST(Carrying, StompAndBroomStunForTheirScores) {

@@ -56,12 +56,10 @@ class TitleTest(game_screens.GameWindowTest):
 
     def test_replays_are_listed_reordered_and_played(self):
         screen = self.screen
-        # Three replays of stage 1099, which the game has no folder for
-        # (every world-map cell has a stage): their playback ends at once
-        # and the title comes back by itself.
+        # Three replays of stage 1000; X stops the playback once play shows.
         for number, name, score in ((0, "Cara", 200), (1, "Abel", 300), (2, "Bert", 100)):
             path = os.path.join(self.folder, "Replay", "QDV_Replay%04d.rpy" % number)
-            viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 9, 9), 30)
+            viewer_e2e.write_replay(path, name, (2024, 5, 6), score, 10, (1, 0, 0), 30)
         screen.reach_title_menu()
         screen.choose_title_row(REPLAY_ROW, self.screen.replay_list_shown, "the replay list")
         # The second row is Bert by name (Abel, Bert, Cara) and Cara by score
@@ -77,6 +75,8 @@ class TitleTest(game_screens.GameWindowTest):
             e2e.tap_seen(self.window, "Left", screen.title_frame)
         screen.press("Left", lambda image: self.selected_line(image) == second_by_name, "the list sorted by name")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
+        screen.wait_play()
+        screen.press("x", screen.title_shown, "the title after X stops the playback")
         screen.exit_from_title()
         self.assertEqual(self.game.wait_exit(), 0)
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/ArchiveTable.h"
 #include "engine/DatArchiveWriter.h"
@@ -232,63 +234,86 @@ TEST(ArchiveMount, EveryChangedDirectoryByteFailsTheMount) {
   EXPECT_TRUE(gArchiveEntries.empty());
 }
 
-// An archive with one entry whose record is changed after the body was made.
-std::vector<std::uint8_t> ArchiveWith(const std::function<void(DatRecord&, std::vector<std::uint8_t>&)>& change) {
-  std::vector<std::uint8_t> good = BuildDatArchive({{"data\\f.txt", Text(2000)}});
+// The three files of a damaged archive, in directory order, with their
+// sizes.
+const std::pair<std::string, std::size_t> kDamagedArchiveFiles[] = {
+    {"data\\a.txt", 2000}, {"data\\f.txt", 1500}, {"data\\z.txt", 1000}};
+
+// An archive of the three files with the record of data\f.txt (or its body)
+// changed after the bodies were made, and the entry area then cut short by
+// cut bytes (which cuts into the last record, data\z.txt's).
+std::vector<std::uint8_t> ArchiveWith(const std::function<void(DatRecord&, std::vector<std::uint8_t>&)>& change,
+                                      std::size_t cut = 0) {
+  std::vector<DatArchiveInput> inputs;
+  for (const auto& [path, size] : kDamagedArchiveFiles) inputs.push_back({path, Text(size)});
+  std::vector<std::uint8_t> good = BuildDatArchive(inputs);
   std::vector<DatRecord> records;
   EXPECT_TRUE(ReadDatDirectory(HeaderOf(good), good.size(), records));
+  EXPECT_EQ(records.at(1).path, kDamagedArchiveFiles[1].first);
   std::vector<std::uint8_t> bodies(good.begin() + HeaderOf(good).size(), good.end());
-  change(records[0], bodies);
+  change(records[1], bodies);
   std::vector<std::uint8_t> entryArea = SerializeDatRecords(records);
+  entryArea.resize(entryArea.size() - cut);
   return SealDatArchive(entryArea, bodies);
 }
 
-TEST(ArchiveMount, DamagedArchivesFailCleanly) {
+void Unchanged(DatRecord&, std::vector<std::uint8_t>&) {}
+
+TEST(ArchiveMount, DamagedArchivesFailCleanlyAndKeepTheirGoodEntries) {
   struct Case {
     const char* what;
     std::vector<std::uint8_t> archive;
     int mount;
-    int open;  // when mounted
+    std::string damaged;  // the one file lost when mounted
+    bool listed;          // its entry was added, but does not open
   };
   std::vector<std::uint8_t> beyond = BuildDatArchive({{"a", Text(10)}});
   beyond[0] = static_cast<std::uint8_t>(beyond.size() + 1);
   std::vector<std::uint8_t> small(200, 0);
   small[0] = 100;
+  const std::string& f = kDamagedArchiveFiles[1].first;
+  const std::string& z = kDamagedArchiveFiles[2].first;
   const std::vector<Case> cases = {
-      {"header size beyond the file", beyond, -1, 0},
-      {"header size below 132", small, -1, 0},
-      {"shorter than a header size", {1, 0}, -1, 0},
-      {"entry running past the directory",
-       [] {
-         std::vector<DatRecord> one(1);
-         one[0].path = "data\\f.txt";
-         std::vector<std::uint8_t> area = SerializeDatRecords(one);
-         area.resize(area.size() - 3);
-         return SealDatArchive(area, {});
-       }(),
-       -1, 0},
-      {"body beyond the file", ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.offset = 1; }), -1,
-       0},
+      {"header size beyond the file", beyond, -1, "", false},
+      {"header size below 132", small, -1, "", false},
+      {"shorter than a header size", {1, 0}, -1, "", false},
+      {"last record running past the directory", ArchiveWith(Unchanged, 3), 0, z, false},
+      {"last record cut inside its path", ArchiveWith(Unchanged, kDatRecordTail + 3), 0, z, false},
+      {"body beyond the file", ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>& bodies) {
+         r.entry.offset = static_cast<std::uint32_t>(bodies.size());
+       }),
+       0, f, false},
       {"absurd plain size",
-       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize = 0x7FFFFFFF; }), -1, 0},
+       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize = 0x7FFFFFFF; }), 0, f, false},
       {"inflates to fewer bytes than stated",
-       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize += 1; }), 0, -1},
+       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize += 1; }), 0, f, true},
       {"inflates to more bytes than stated",
-       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize -= 1; }), 0, -1},
-      {"damaged zlib stream",
-       ArchiveWith([](DatRecord&, std::vector<std::uint8_t>& bodies) { bodies[bodies.size() / 2] ^= 0x55; }), 0, -1},
+       ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>&) { r.entry.plainSize -= 1; }), 0, f, true},
+      {"damaged zlib stream", ArchiveWith([](DatRecord& r, std::vector<std::uint8_t>& bodies) {
+         bodies[r.entry.offset + r.entry.storedSize / 2] ^= 0x55;
+       }),
+       0, f, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     BaseFolder folder;
     folder.Write("Data.dat", c.archive);
-    ASSERT_EQ(MountDatArchive("Data.dat"), c.mount) << c.what;
+    ASSERT_EQ(MountDatArchive("Data.dat"), c.mount);
     if (c.mount != 0) {
-      EXPECT_TRUE(gArchiveEntries.empty()) << c.what;
+      EXPECT_TRUE(gArchiveEntries.empty());
       continue;
     }
-    FileReader reader;
-    EXPECT_EQ(reader.Open("data\\f.txt"), c.open) << c.what;
-    EXPECT_EQ(reader.GetMode(), FileReader::kClosed) << c.what;
+    for (const auto& [path, size] : kDamagedArchiveFiles) {
+      FileReader reader;
+      if (path == c.damaged) {
+        EXPECT_EQ(gArchiveEntries.count(path), c.listed ? 1u : 0u) << path;
+        EXPECT_EQ(reader.Open(path), -1) << path;
+        EXPECT_EQ(reader.GetMode(), FileReader::kClosed) << path;
+        continue;
+      }
+      ASSERT_EQ(reader.Open(path), 0) << path;
+      EXPECT_EQ(ReadAll(reader, 4096), Text(size)) << path;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/TaskManager.h"
 #include "tests/frontend/FrontEndFixture.h"
+#include "tests/frontend/SaveFixture.h"
 
 namespace {
 
@@ -29,8 +30,14 @@ class GameScenesTest : public FrontEndTest {
   Handle<Game> game;
 };
 
+// A stage of one cell, the player's start: "QDVM", 1 x 1, scene kind 0, no
+// music, then the cell (no block, object code 16).
+void WriteOneCellStage(BaseFolder& folder, const std::string& stageFolder) {
+  folder.Write(stageFolder + "\\a.dat", std::string("QDVM\x01\x00\x01\x00\x00\xFF\x00\x10", 12));
+}
+
 TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsStageAndReturns) {
-  // A cell without a stage folder: the stage ends in its first update.
+  WriteOneCellStage(folder, "Data\\Area\\Area1023");
   folder.MakeFolder("Replay");
   ReplayFile replay(ReplayFile::kWrite);
   replay.playerName = "AB";
@@ -53,17 +60,21 @@ TEST_F(GameScenesTest, AReplayChosenOnTheTitlePlaysItsStageAndReturns) {
   EXPECT_EQ(1023, game->replayStage->stageId);
   EXPECT_EQ(1, game->replayStage->gameState.replayPlayback);
   engine->Update();
+  EXPECT_EQ(StageScene::kIntro, game->replayStage->state);
+  Press(kKeyX);  // stops the playback
   EXPECT_EQ(Game::kTitle, game->scene);
   EXPECT_TRUE(game->replayStage.IsEmpty());
 }
 
 TEST_F(GameScenesTest, ASaveSlotOpensTheWorldMapAndExitEndsTheGame) {
+  folder.MakeFolder("SaveData");
+  ASSERT_TRUE(WriteSavePayload("SaveData\\SaveFile2.sv", SavePayloadBytes(SaveFields())));
   ReachTitleMenu();
   Press(kKeyDown);
   Press(kKeyZ);
   UpdateUntil(Game::kWorldMap, 120);
   EXPECT_EQ(1, game->titleResult);
-  engine->Update();  // the map is made: a new game, whose opening stage ends at once without its folder
+  engine->Update();  // the map is made from the slot's save
   for (int i = 0; i < 100 && game->map->state != WorldMapScene::kIdle; ++i) engine->Update();
   ASSERT_EQ(WorldMapScene::kIdle, game->map->state);
   Press(kKeyX);  // the map fades out and is left

@@ -5,6 +5,7 @@
 #include "engine/MusicManager.h"
 #include "engine/TextureManager.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessMessages.h"
 #include "tests/frontend/FrontEndFixture.h"
 #include "tests/frontend/SaveFixture.h"
 #include "tools/datagen/OggTune.h"
@@ -40,10 +41,12 @@ class ScriptedStage : public StageScene {
 class ScriptedMap : public WorldMapScene {
  public:
   std::vector<int> stagesMade;
+  bool realStages = false;  // the game's own stage scenes, on the folder's stages
 
  protected:
   Handle<StageScene> MakeStage(int area, int column, int row) override {
     stagesMade.push_back(area * 1000 + column * 10 + row);
+    if (realStages) return WorldMapScene::MakeStage(area, column, row);
     return Handle<StageScene>(new ScriptedStage(area, column, row));
   }
 };
@@ -442,6 +445,28 @@ TEST_F(WorldMapSceneTest, AStageEndedBeforeItsPlayOffersAnEmptyRecording) {
   Tap({kKeyZ});
   ASSERT_TRUE(UntilIdle());
   EXPECT_EQ(0u, offeredRecording);
+}
+
+TEST_F(WorldMapSceneTest, AStageWithNothingToPlayIsToldAndAsksNoReplayQuestion) {
+  WriteSlot1(FlowFixture());
+  // The cell's folder lists a file, but no map can be read from it.
+  folder.Write("Data\\Area\\Area0000\\a.dat", std::string("QDVM\x05"));
+  map->realStages = true;
+  map->Start(0);
+  const char* thrown = nullptr;
+  try {
+    Tap({kKeyZ});
+    for (int i = 0; i < 10; ++i) Frame();
+  } catch (const char* text) {
+    thrown = text;
+  }
+  ASSERT_EQ(std::vector<int>{0}, map->stagesMade);
+  EXPECT_STREQ("Stage error", thrown);
+  ASSERT_EQ(1u, HeadlessMessages::Shown().size());
+  EXPECT_EQ("Data\\Area\\Area0000に読めるマップがありません", HeadlessMessages::Shown()[0].text);
+  EXPECT_EQ("Stage error", HeadlessMessages::Shown()[0].caption);
+  EXPECT_EQ(WorldMapScene::kInStage, map->state);
+  EXPECT_FALSE(map->saveScreen);
 }
 
 TEST_F(WorldMapSceneTest, AFailedSaveIsToldUntilTheNextPressAndTheNextClearWritesAgain) {

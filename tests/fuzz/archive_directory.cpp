@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (headerSize <= size) ReadDatDirectory(std::vector<std::uint8_t>(data, data + headerSize), size, records);
   }
   records.clear();
-  if (!ParseDatRecords(data, size, size, records)) return 0;
+  ParseDatRecords(data, size, size, records);
   for (const DatRecord& record : records) {
     const DatArchiveEntry& entry = record.entry;
     std::vector<std::uint8_t> stored(data + entry.offset, data + entry.offset + entry.storedSize);

@@ -7,6 +7,7 @@
 
 #include "engine/TextureManager.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessMessages.h"
 #include "stage/BoltBlock.h"
 #include "stage/PowerBlock.h"
 #include "stage/SceneStarter.h"
@@ -125,19 +126,40 @@ TEST(StagePlay, NoTimeLimitAndTimeWithoutDigits) {
   }
 }
 
-TEST(StageLoad, AFolderWithoutMapOrStartEndsAsFailed) {
+TEST(StageLoad, AFolderWithNothingToPlayIsToldAndEndsTheProgram) {
+  struct Case {
+    const char* what;
+    std::string description;  // of the stage's folder; empty: no folder
+    const char* shortMap;     // a listed file that cannot be read as a map
+    const char* message;
+  };
   const std::string noStart = "time 100\ncell # 129\nmap a\ngrid\n....\n####\nend\n";
-  for (const std::string& description : {std::string(), noStart}) {
+  const Case cases[] = {
+      {"no folder", "", nullptr, "Data\\Area\\Area0099に読めるマップがありません"},
+      {"a map file cut short", "", "QDVM\x05", "Data\\Area\\Area0099に読めるマップがありません"},
+      {"no player start", noStart, nullptr, "Data\\Area\\Area0099にプレイヤーの開始位置がありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     StageRunner runner;
-    if (!description.empty()) runner.WriteStage(kStage, description);
+    HeadlessMessages::Reset();
+    if (!c.description.empty()) runner.WriteStage(kStage, c.description);
+    if (c.shortMap != nullptr) runner.folder.Write("Data\\Area\\Area0099\\a.dat", std::string(c.shortMap));
     Handle<ScriptedPad> pad(new ScriptedPad);
     runner.Start(kStage, pad, pad, Handle<Controller>());
-    runner.Frame();
-    EXPECT_EQ(runner.Scene().finished, 1);
-    EXPECT_EQ(runner.State().result, 0);
-    runner.Frame();
-    EXPECT_EQ(runner.Scene().state, StageScene::kLoad);
-    EXPECT_TRUE(runner.engine->Device().Draws().empty());
+    const char* thrown = nullptr;
+    try {
+      runner.Frame();
+    } catch (const char* text) {
+      thrown = text;
+    }
+    EXPECT_STREQ(thrown, "Stage error");
+    ASSERT_EQ(HeadlessMessages::Shown().size(), 1u);
+    const ShownMessage& box = HeadlessMessages::Shown()[0];
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.caption, "Stage error");
+    EXPECT_EQ(box.buttons, MessageButtons::kOk);
+    EXPECT_EQ(runner.Scene().finished, 0);  // its owner reads no result
   }
 }
 

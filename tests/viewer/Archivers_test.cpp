@@ -55,6 +55,11 @@ TEST(ArchiverCommandTest, EachRowGetsItsOwnCommandLine) {
   std::string command = "old";
   EXPECT_FALSE(ExtractCommandLine(*ArchiverSlotRow(1), "a.zip", "x\" -d \"C:\\", "", command));
   EXPECT_EQ(command, "");
+  // Without a temporary folder the folder-extracting archiver is not asked.
+  command = "old";
+  EXPECT_FALSE(ExtractCommandLine(*ArchiverSlotRow(3), "a.gca", "b.txt", "", command));
+  EXPECT_EQ(command, "");
+  EXPECT_TRUE(ExtractCommandLine(*ArchiverSlotRow(1), "a.zip", "b.txt", "", command));
 }
 
 TEST(ArchiverCommandTest, NamesThatCouldChangeTheCommandOrItsTargetAreRefused) {
@@ -77,6 +82,10 @@ TEST(ArchiverCommandTest, NamesThatCouldChangeTheCommandOrItsTargetAreRefused) {
       {"\\abs.txt", true, false},
       {"/abs.txt", true, false},
       {"C:x.txt", true, false},
+      // A mask would extract every member it matches, refused ones too.
+      {"*", true, false},
+      {"?", true, false},
+      {"a*.txt", true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsSafeMemberName(c.name, false), c.inMemory) << c.name;

@@ -14,6 +14,7 @@ TEST(RenameRules, NewNamesStayInTheFilesFolder) {
     std::string name;
     NewNameCheck check;
     const char* newPath;
+    const char* oldPath = "C:\\replays\\a.rpy";
   } cases[] = {
       {"b.rpy", NewNameCheck::kOk, "C:\\replays\\b.rpy"},
       {"表.rpy", NewNameCheck::kOk, "C:\\replays\\表.rpy"},  // trail byte 0x5C
@@ -30,11 +31,16 @@ TEST(RenameRules, NewNamesStayInTheFilesFolder) {
       {"\x81\\b", NewNameCheck::kOk, "C:\\replays\\\x81\\b"},  // 0x81 0x5C is one character
       {"\x81:b", NewNameCheck::kBadName, nullptr},             // 0x3A is no trail byte
       {"..b", NewNameCheck::kOk, "C:\\replays\\..b"},
+      // A path keeps to the folder it names, also one with no folder part
+      // ("a.rpy", as a command line may give it): never the root.
+      {"b.rpy", NewNameCheck::kOk, "b.rpy", "a.rpy"},
+      {"a.rpy", NewNameCheck::kUnchanged, "a.rpy", "a.rpy"},
+      {"b.rpy", NewNameCheck::kOk, "\\b.rpy", "\\a.rpy"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.oldPath) + " -> " + c.name);
     std::string newPath;
-    EXPECT_EQ(CheckNewFileName("C:\\replays\\a.rpy", c.name, newPath), c.check);
+    EXPECT_EQ(CheckNewFileName(c.oldPath, c.name, newPath), c.check);
     if (c.newPath) {
       EXPECT_EQ(newPath, c.newPath);
     }

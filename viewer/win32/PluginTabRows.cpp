@@ -142,20 +142,24 @@ bool PluginTab::FillRow(const RowSource& source, const char* folder, bool noRece
   LocalFree(cells);
   if (!list.Window()) return false;
 
-  std::vector<int> shown = columns.Shown();
-  if (row < 0) {
-    int keyIndex = rowKeys.Add(key);
-    if (shown.empty()) return true;  // a list without columns shows no rows
-    row = list.InsertItemWithParam(texts[shown[0]].c_str(), keyIndex, -1);
-    if (row < 0) return false;
-  } else {
-    LPARAM keyIndex = list.ItemParam(row);
-    if (keyIndex < 0) return false;
-    rowKeys.Replace(static_cast<int>(keyIndex), key);
-    if (!shown.empty()) list.SetItemText(row, 0, texts[shown[0]].c_str());
-  }
-  for (std::size_t position = 1; position < shown.size(); ++position) {
-    list.SetItemText(row, static_cast<int>(position), texts[shown[position]].c_str());
+  // A list made just now was filled from the recent folders, which may have
+  // listed this very file: it is then this tab's already.
+  if (row >= 0 || !HasRow(key)) {
+    std::vector<int> shown = columns.Shown();
+    if (row < 0) {
+      int keyIndex = rowKeys.Add(key);
+      if (shown.empty()) return true;  // a list without columns shows no rows
+      row = list.InsertItemWithParam(texts[shown[0]].c_str(), keyIndex, -1);
+      if (row < 0) return false;
+    } else {
+      LPARAM keyIndex = list.ItemParam(row);
+      if (keyIndex < 0) return false;
+      rowKeys.Replace(static_cast<int>(keyIndex), key);
+      if (!shown.empty()) list.SetItemText(row, 0, texts[shown[0]].c_str());
+    }
+    for (std::size_t position = 1; position < shown.size(); ++position) {
+      list.SetItemText(row, static_cast<int>(position), texts[shown[position]].c_str());
+    }
   }
   if (!noRecent && folder[0] != '\0') AddRecentDir(folder, true);
   return true;

@@ -313,6 +313,8 @@ void ViewerWindow::OpenFilesDialog(HWND window) {
 
 void ViewerWindow::OpenHelp() {
   std::string help = std::string(ExeFolder()) + "\\zorve.chm";
+  // No help file ships with the viewer, so the box names the path where one
+  // is looked for.
   if (GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES) {
     ViewerErrorBox(("ヘルプファイルが見つかりません。\n" + help).c_str());
     return;

@@ -14,6 +14,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestArchive.h"
 #include "tests/support/win32/TestArchivers.h"
+#include "viewer/util/PathText.h"
 #include "viewer/win32/ArchiveAccess.h"
 #include "viewer/win32/ArchiverDll.h"
 
@@ -183,15 +184,18 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
       Member("../up.txt", "FAKE"),
       Member("C:x.txt", "FAKE"),
       Member("\\abs.txt", "FAKE"),
+      Member("*", "FAKE"),
+      Member("a?.txt", "FAKE"),
       Member("dir/ok.txt", "FAKE"),
   };
   ASSERT_TRUE(archivers.Install("UnZip32.dll"));
   ASSERT_TRUE(archivers.Install("UnGCA32.dll"));
   bool opened = false;
   EXPECT_EQ(Names(Open(WriteArchive("m.zip", members), &opened)),
-            (Texts{"../up.txt", "C:x.txt", "\\abs.txt", "dir/ok.txt"}));
+            (Texts{"../up.txt", "C:x.txt", "\\abs.txt", "*", "a?.txt", "dir/ok.txt"}));
   EXPECT_TRUE(opened);
-  // Extracting by way of a folder, names that would leave it are refused too.
+  // Extracting by way of a folder, names that would leave it, or pick other
+  // members as a mask, are refused too.
   EXPECT_EQ(Names(Open(WriteArchive("m.gca", members))), Texts{"dir/ok.txt"});
   // No refused name reached a command line; a name that filled its whole
   // field was cut to end within it.
@@ -205,6 +209,7 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
     if (line.find(" ExtractMem ") == std::string::npos) continue;
     bool viaFolder = line.rfind("UnGCA", 0) == 0;
     EXPECT_EQ(std::count(line.begin(), line.end(), '"'), viaFolder ? 6 : 4) << line;
+    if (viaFolder) EXPECT_EQ(line.find_first_of("*?"), std::string::npos) << line;
     EXPECT_EQ(line.find_first_of("\t\x7F"), std::string::npos) << line;
     EXPECT_EQ(line.find("empty.txt"), std::string::npos) << line;
     EXPECT_EQ(line.find("huge.bin"), std::string::npos) << line;
@@ -212,6 +217,21 @@ TEST_F(ArchiveAccessTest, FoldersEmptyOversizedAndHostileMembersAreNeverOffered)
   // Only folders: no archive at all.
   Open(WriteArchive("folders.zip", {Member("a/", ""), Member("b\\", "")}), &opened);
   EXPECT_FALSE(opened);
+}
+
+TEST_F(ArchiveAccessTest, WithoutATemporaryFolderTheFolderArchiverExtractsNothing) {
+  ASSERT_TRUE(archivers.Install("UnGCA32.dll"));
+  std::string path = WriteArchive("t.gca", {Member("ok.txt", "FAKE")});
+  // A TMP longer than any path buffer: there is no temporary folder.
+  char saved[kMaxPath] = {};
+  DWORD length = GetEnvironmentVariableA("TMP", saved, sizeof saved);
+  SetEnvironmentVariableA("TMP", std::string(2 * kMaxPath, 't').c_str());
+  bool opened = false;
+  std::vector<Offered> offered = Open(path, &opened);
+  SetEnvironmentVariableA("TMP", length > 0 && length < sizeof saved ? saved : nullptr);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(offered.empty());
+  for (const std::string& line : archivers.TakeLog()) EXPECT_EQ(line.find(" ExtractMem "), std::string::npos) << line;
 }
 
 TEST_F(ArchiveAccessTest, ARowsMemberIsExtractedAgainByItsExactName) {

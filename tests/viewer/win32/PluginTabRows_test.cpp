@@ -168,6 +168,22 @@ TEST_F(PluginTabRowsTest, TheFirstListIsFilledFromTheRecentFolders) {
   EXPECT_EQ(none.list.ItemCount(), 0);
 }
 
+TEST_F(PluginTabRowsTest, AFileOfferedToATabWithoutAListIsListedOnce) {
+  std::string file = root.Write("recent\\a.fake", "a");
+  root.MakeFolder("old");
+  settings->WriteText("a.zpx", "RecentDir1", (root / "old").c_str());
+  settings->WriteText("a.zpx", "RecentDir2", (root / "recent").c_str());
+  PluginTab& tab = Load("a.zpx", {});
+  // The list made for this offer is filled from the recent folders first,
+  // the file among them.
+  EXPECT_TRUE(tab.AddFile(file.c_str(), root.Path().c_str(), false, -1));
+  EXPECT_EQ(tab.list.ItemCount(), 1);
+  EXPECT_EQ(tab.rowKeys.Count(), 1);
+  // It is still a row made from the folder the user opened.
+  EXPECT_EQ(std::string(tab.recentDirs[0]), root.Path());
+  EXPECT_EQ(std::string(tab.recentDirs[1]), root / "old");
+}
+
 TEST_F(PluginTabRowsTest, ArchivesInRecentFoldersListTheirMembersWhichARebuildExtractsAgain) {
   TestArchivers archivers(QDV_TEST_ARCHIVER_DIR);
   ASSERT_TRUE(archivers.Install("UnZip32.dll"));

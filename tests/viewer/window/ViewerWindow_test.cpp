@@ -7,8 +7,10 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
@@ -71,6 +73,13 @@ class ViewerWindowTest : public ::testing::Test {
   }
   static void SelectRow(int row) { ViewerWindow::CurrentTab()->list.Select(row); }
   static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+  // The rename dialog, given name and OK.
+  static DialogScript::Step RenameTo(const std::string& name) {
+    return {"ファイル名変更", [name](HWND dialog) {
+              DialogScript::SetItemText(dialog, IDC_INFO_PANE, name);
+              DialogScript::Press(dialog, IDOK);
+            }};
+  }
   // Paths dropped on the window as the shell hands them over.
   static void Drop(const std::vector<std::string>& paths) {
     std::string names;
@@ -203,12 +212,6 @@ TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
   files->Write("rename\\taken.rpy", "2");
   Open(Quoted(replay));
   SelectRow(0);
-  auto renameTo = [](const std::string& name) {
-    return DialogScript::Step{"ファイル名変更", [name](HWND dialog) {
-                                DialogScript::SetItemText(dialog, IDC_INFO_PANE, name);
-                                DialogScript::Press(dialog, IDOK);
-                              }};
-  };
   std::vector<std::string> boxes;
   auto box = DialogScript::Step{"エラー", [&boxes](HWND dialog) {
                                   boxes.push_back(DialogScript::BoxText(dialog));
@@ -225,7 +228,7 @@ TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.clear();
-    std::vector<DialogScript::Step> steps = {renameTo(c.name)};
+    std::vector<DialogScript::Step> steps = {RenameTo(c.name)};
     if (c.error) steps.push_back(box);
     DialogScript script(steps);
     Command(IDC_RENAME_BUTTON);
@@ -243,6 +246,39 @@ TEST_F(ViewerWindowTest, RenameGivesTheFileANewNameInItsFolder) {
   Command(IDC_RENAME_BUTTON);
   EXPECT_TRUE(cancel.Done());
   EXPECT_EQ(Tab(0).KeyOfRow(0)->path, *files / "rename\\new.rpy");
+}
+
+TEST_F(ViewerWindowTest, AFileNamedWithoutAFolderIsRenamedInTheFolderItNames) {
+  // A command line may name a file of the current folder, the program's, by
+  // its name alone.
+  const std::string folder = ExeFolder();
+  const std::string bare = folder + "\\bare.rpy";
+  const std::string renamed = folder + "\\bare2.rpy";
+  std::ofstream(bare, std::ios::binary) << "1";
+  // Should a rename reach the root of the drive, what it left there goes
+  // with the test, unless it was there before.
+  const std::vector<std::string> atRoot = {"\\bare.rpy", "\\bare2.rpy"};
+  bool rootWasFree = true;
+  for (const std::string& path : atRoot) rootWasFree &= GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+  Open("bare.rpy");
+  ASSERT_EQ(Tab(0).list.ItemCount(), 1);
+  SelectRow(0);
+  // OK with the name unchanged leaves the file alone; a new name keeps it in
+  // that folder, and the row's key stays a bare name.
+  const std::pair<const char*, std::string> cases[] = {{"bare.rpy", bare}, {"bare2.rpy", renamed}};
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    DialogScript script({RenameTo(name)});
+    Command(IDC_RENAME_BUTTON);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Tab(0).KeyOfRow(0)->path, name);
+    EXPECT_NE(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+  EXPECT_EQ(GetFileAttributesA(bare.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileA(renamed.c_str());
+  for (const std::string& path : atRoot) {
+    if (rootWasFree) DeleteFileA(path.c_str());
+  }
 }
 
 TEST_F(ViewerWindowTest, ARowIsReadAgainOnlyWhenTheEditDialogSaysSo) {
