@@ -74,6 +74,9 @@ QUIT_CHOICE, QUIT_POINT = (0xF0, 0x90, 0x30), (220, 160)
 GOAL_BACKDROP = (0x30, 0x50, 0x80)
 GOAL_POINT = (620, 205)
 RECORD_NOTE = (420, 244, 200, 24)
+# The main goal figure's arrival picture (stage/assets.txt), shown through
+# the course clear's jingle, before the goal picture.
+ARRIVAL_FIGURE = (0xA0, 0x40, 0x40)
 # The opening stage of a new game: an empty slot starts it at once. Every
 # other stage id is a world-map cell: area x 1000 + column x 10 + row.
 OPENING_STAGE = "0099"
@@ -307,6 +310,16 @@ class Screen:
 
     def course_clear_shown(self, image):
         return self.shows(image, GOAL_POINT, GOAL_BACKDROP, 10)
+
+    def course_clear_under_way(self, image):
+        """A main goal's course clear from its jingle to the confirmed tally.
+        A replay confirms the tally as soon as it may, so the goal picture
+        alone shows for two seconds of play at most; with the goal figure's
+        arrival picture through the jingle before it, about four. (A boss's
+        course clear shows frozen copies of the arena through its jingle:
+        its goal picture is all there is to see.)"""
+        return (self.course_clear_shown(image)
+                or self.count(image, 0, 0, 640, 480, ARRIVAL_FIGURE, 8, 8) > 1000 * self.scale * self.scale)
 
     def tally_shown(self, image):
         """The goal picture and the tally's lives bonus line over it."""

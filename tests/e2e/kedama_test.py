@@ -34,7 +34,7 @@ class KedamaStageTest(game_screens.GameWindowTest):
             ("kedama", lambda image: self.yellow_in_notch(image) > 600),
             ("flattened", lambda image: self.yellow_in_notch(image) < 50
              and screen.count(image, 144, 32, 60, 4, FLATTENED, 80) > 40))
-        screen.wait(moments.looking(screen.course_clear_shown), "the replay's course clear", game_screens.PLAY_TIMEOUT)
+        screen.wait(moments.looking(screen.course_clear_under_way), "the replay's course clear", game_screens.PLAY_TIMEOUT)
         moments.keep(self.folder)
         self.end_game()
 

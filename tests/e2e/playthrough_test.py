@@ -102,7 +102,7 @@ class PlaythroughTest(game_screens.GameWindowTest):
         screen.choose_title_row(REPLAY_ROW, screen.replay_list_shown, "the replay list")
         screen.press("z", lambda image: not screen.title_shown(image), "the title to leave for the playback")
         screen.wait_play(e2e.STARTUP_TIMEOUT)
-        screen.wait(screen.course_clear_shown, "the replay's course clear", game_screens.PLAY_TIMEOUT)
+        screen.wait(screen.course_clear_under_way, "the replay's course clear", game_screens.PLAY_TIMEOUT)
         screen.exit_from_title()
         self.assertEqual(self.game.wait_exit(), 0)
 

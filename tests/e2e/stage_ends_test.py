@@ -38,7 +38,7 @@ class StageEndsTest(game_screens.GameWindowTest):
         moments = game_screens.Moments(
             ("passage", lambda image: not self.kelvra_shown(image) and not screen.course_clear_shown(image)),
             ("tally", screen.tally_shown))
-        screen.wait(moments.looking(screen.course_clear_shown), "the goal picture", game_screens.PLAY_TIMEOUT)
+        screen.wait(moments.looking(screen.course_clear_under_way), "the course clear", game_screens.PLAY_TIMEOUT)
         screen.wait(moments.looking(screen.title_shown), "the title after the playback", game_screens.PLAY_TIMEOUT)
         e2e.write_png(play, os.path.join(self.folder, "play.png"))
         moments.keep(self.folder)

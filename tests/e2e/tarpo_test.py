@@ -3,8 +3,8 @@ title's replay list: the talk, the nine stomps and her fall, then the boss
 course clear (the copies of the screen, spun away over the goal picture,
 and the tally), and the title again once the playback is over. The tally
 shows for a second or two: its screenshot is left in the test's folder
-when a look at the screen catches it, and the goal picture shows the
-course clear."""
+when a look at the screen catches it, and the goal picture, along the
+spinning copies and behind the tally, shows the course clear."""
 
 import sys
 import unittest
@@ -21,7 +21,7 @@ class TarpoTest(game_screens.GameWindowTest):
         screen = self.screen
         screen.play_kept_replay("0020")
         tally = game_screens.Moments(("tally", screen.tally_shown))
-        screen.wait(tally.looking(screen.course_clear_shown), "the goal picture", FIGHT_TIMEOUT)
+        screen.wait(tally.looking(screen.course_clear_under_way), "the course clear", FIGHT_TIMEOUT)
         screen.wait(tally.looking(screen.title_shown), "the title after the playback", game_screens.PLAY_TIMEOUT)
         tally.keep(self.folder)
         screen.exit_from_title()
