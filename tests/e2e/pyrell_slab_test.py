@@ -75,7 +75,10 @@ class PyrellSlabTest(game_screens.GameWindowTest):
     def test_the_slab_rocks_over_the_lava_once_pyrell_has_talked(self):
         screen = self.screen
         screen.open_stage("5030")
-        screen.wait(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8), "Pyrell's talk", 60)
+        # Before her talk the stage loads its pictures over a black view, as
+        # long as a program's start takes on a loaded machine.
+        screen.wait(lambda image: screen.shows(image, LEFT_PORTRAIT, KELVRA_PORTRAIT, 8), "Pyrell's talk",
+                    e2e.STARTUP_TIMEOUT)
         # Right Control held passes a wait a frame, and does nothing in play.
         screen.press("Control_R", screen.play_shown, "play after the talk", 60)
         self.shoot(screen.wait(lambda image: self.tilted(image) and image, "the slab tilted"), "slab-tilted")
