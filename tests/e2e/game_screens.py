@@ -122,11 +122,15 @@ class Screen:
         x, y = self.point(view_left, view_bottom + height)
         return count_close(image, x, y, int(width * self.scale), int(height * self.scale), colour, tolerance, step)
 
-    def press(self, key, shown, what, timeout=e2e.DEFAULT_TIMEOUT):
+    # Any look at the game's screen may follow a scene change, and a scene
+    # loads its pictures over a black view: on two busy cores that has run
+    # past a minute. So its waits take the program start's bound.
+
+    def press(self, key, shown, what, timeout=e2e.STARTUP_TIMEOUT):
         """The key held until shown(image of the screen) is true."""
         return e2e.press_until(self.window, key, lambda: shown(self.grab()), what, timeout)
 
-    def wait(self, shown, what, timeout=e2e.DEFAULT_TIMEOUT):
+    def wait(self, shown, what, timeout=e2e.STARTUP_TIMEOUT):
         return e2e.wait_until(lambda: shown(self.grab()), timeout, e2e.SCREEN_POLL, what)
 
     # The logo and the title.
@@ -134,8 +138,7 @@ class Screen:
     def wait_logo(self):
         """The logo, or the title after it: on a busy machine the logo can
         pass between two looks at the screen."""
-        self.wait(lambda image: self.shows(image, (100, 400), LOGO) or self.title_shown(image), "the logo",
-                  e2e.STARTUP_TIMEOUT)
+        self.wait(lambda image: self.shows(image, (100, 400), LOGO) or self.title_shown(image), "the logo")
 
     def title_shown(self, image):
         """The title logo, uncovered up to its corner."""
@@ -211,7 +214,7 @@ class Screen:
         """On the world map: plays the cell under the cursor. The stage loads
         its pictures before its first frame, as long as a program's start
         takes on a loaded machine."""
-        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start", e2e.STARTUP_TIMEOUT)
+        self.press("z", lambda image: self.shown_page(image) is None, "the stage to start")
 
     def open_stage(self, stage_id):
         """From the logo, through the title's first slot, starts the stage
@@ -223,7 +226,7 @@ class Screen:
         self.reach_title_menu()
         self.choose_title_row(0, lambda image: not self.title_shown(image), "the title to close")
         if stage_id == OPENING_STAGE:
-            self.wait_play(e2e.STARTUP_TIMEOUT)
+            self.wait_play()
         else:
             self.wait_world_map(int(stage_id) // 1000)
             self.choose_stage()
@@ -283,10 +286,8 @@ class Screen:
         size = int(32 * self.scale)
         return count_close(image, x, y, size, size, STAR, 12) > size * size // 4
 
-    def wait_play(self, timeout=e2e.DEFAULT_TIMEOUT):
-        """Play begun. A stage started from the title (the opening stage, a
-        replay) first loads its pictures over a black view, as long as a
-        program's start takes on a loaded machine: STARTUP_TIMEOUT there."""
+    def wait_play(self, timeout=e2e.STARTUP_TIMEOUT):
+        """Play begun (a stage first loads its pictures over a black view)."""
         self.wait(self.play_shown, "play to begin", timeout)
 
     def quit_stage(self, area=None):
@@ -347,7 +348,7 @@ class Screen:
         self.reach_title_menu()
         self.choose_title_row(REPLAY_ROW, self.replay_list_shown, "the replay list")
         self.press("z", lambda image: not self.title_shown(image), "the title to leave for the playback")
-        self.wait_play(e2e.STARTUP_TIMEOUT)
+        self.wait_play()
 
 
 class Moments:
