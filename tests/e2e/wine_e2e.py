@@ -73,7 +73,11 @@ class WineProgram:
     (never to pipes that the test runner would wait on). It runs under
     qdv_wintool's run, which writes its exit code beside the log as Windows
     gave it: the Unix exit status can read as killed where the program ended
-    cleanly (see wintool.cpp)."""
+    cleanly (see wintool.cpp). It gets a process group of its own, to be
+    killed as one, but stays in the test's session: a new session is a new
+    scheduling group (autogroup), and a game alone in one, spinning between
+    frames, weighs as much as every other process of the tests together, so
+    on two cores it starved the test and its X server for minutes."""
 
     def __init__(self, exe, args=(), cwd=None, log_path=None):
         self.log_path = log_path or os.path.join(cwd or ".", os.path.basename(exe) + ".log")
@@ -84,7 +88,7 @@ class WineProgram:
         command = subprocess.list2cmdline([wine_path(os.path.join(cwd or ".", exe))] + list(args))
         self.process = subprocess.Popen(["wine", _wintool_path(), "run", wine_path(self._code_path),
                                          wine_path(cwd or "."), command], cwd=cwd, stdin=subprocess.DEVNULL,
-                                        stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+                                        stdout=self._log, stderr=subprocess.STDOUT, process_group=0)
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         """The program's exit code as Windows gave it, folded to 0-255 (-1
